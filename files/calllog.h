@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "platform/IString.h"
+
+// The call log: one text line per logged call, seven comma-separated fields, CR LF at the end:
+//   date,begin,end,seconds,units,cost DM,zone
+// The zone comes last and may itself hold commas.
+class calllog {
+ public:
+  static constexpr const char* fileName = "TARVOKE.DAT";
+  // The longest piece of a line the reader takes at once.
+  static constexpr int maxLineLength = 252;
+
+  // The line of a finished call, without its line end.
+  static IString formatLine(const IString (&record)[7], long costPfennig, const IString& costText);
+  // Appends one line (creating the log when missing); false when it did not reach the file.
+  static bool appendLine(const IString& line);
+  // Hands every line of the log to `eachLine`, in file order; a missing log has no lines.
+  // A line longer than maxLineLength comes in pieces of at most that many characters.
+  static void readLines(const std::function<void(const IString&)>& eachLine);
+};
+
+// One line split for the log view: date, begin, end, seconds, "units (cost)", empty, zone.
+using logfields = std::array<IString, 7>;
+
+// Splits a log line at its first six commas; nothing when it has fewer (a blank, damaged or
+// hand-edited line, or a piece of an overlong line).
+std::optional<logfields> parseLogLine(IString line);

@@ -1,0 +1,3 @@
+#include "files/callrecord.h"
+
+IString callrecord[7];

@@ -1,0 +1,40 @@
+#include "files/profile.h"
+
+#include <cstdint>
+#include <type_traits>
+
+#include "files/dbstream.h"
+#include "platform/IException.h"
+
+static_assert(std::is_same_v<std::int32_t, int>, "a setting is read and written as an int record");
+
+namespace {
+
+// Read and write, created empty when missing, never emptied.
+constexpr int profileMode = classic::ios::in | classic::ios::out | classic::ios::binary;
+
+}  // namespace
+
+void profile::load(settingsrecord& target) {
+  try {
+    dbstream stream(fileName, profileMode, classic::filebuf::openprot);
+    stream >> target.alarmMinutes >> target.acousticAlarm >> target.alarmMessage >>
+        target.tonePerUnit >> target.logEnabled;
+    stream.close();
+  } catch (const IException&) {
+    target = settingsrecord{};  // also the values read before the failure
+  }
+}
+
+bool profile::save(const settingsrecord& source) {
+  try {
+    dbstream stream(fileName, profileMode, classic::filebuf::openprot);
+    stream << source.alarmMinutes << source.acousticAlarm << source.alarmMessage
+           << source.tonePerUnit << source.logEnabled;
+    // The bytes reach the disk only here; a full disk shows only now.
+    stream.close();
+    return !stream.fail();
+  } catch (const IException&) {
+    return false;
+  }
+}

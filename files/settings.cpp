@@ -1,0 +1,3 @@
+#include "files/settings.h"
+
+settingsrecord settings;

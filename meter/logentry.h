@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/ICnrObj.h"
+#include "platform/IString.h"
+
+// One logged call, one row of the call-log window.
+class logentry : public ICnrObj {
+ public:
+  logentry(const IString& date, const IString& beginTime, const IString& endTime,
+           const IString& durationSeconds, const IString& unitsAndCost, const IString& zone);
+  ~logentry() override;
+
+  IString date;
+  IString beginTime;
+  IString endTime;
+  IString durationSeconds;
+  IString unitsAndCost;  // units " (" cost " DM)"
+  IString zone;
+};

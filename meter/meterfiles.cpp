@@ -1,0 +1,58 @@
+// The main window's side of the settings profile and the call log: what goes to the files, and
+// the message boxes when it does not get there.
+
+#include "files/calllog.h"
+#include "files/callrecord.h"
+#include "files/profile.h"
+#include "files/settings.h"
+#include "meter/meterwindow.h"
+#include "platform/IDate.h"
+#include "platform/IException.h"
+#include "platform/IMessageBox.h"
+#include "platform/ITime.h"
+#include "tariffs/TariffZones.h"
+
+namespace {
+
+constexpr ULONG fileErrorStyle = MB_OK | MB_ERROR | MB_MOVEABLE;
+
+}  // namespace
+
+void meterwindow::loadSettings() {
+  profile::load(settings);
+}
+
+// Runs after the frame has gone, so the box stands alone with an empty title.
+void meterwindow::saveSettings() {
+  if (!profile::save(settings)) {
+    IMessageBox(this).show("CFG-Datei konnte nicht erstellt werden.", fileErrorStyle, 0);
+  }
+}
+
+void meterwindow::logCall(int event) {
+  IString time = ITime::now().asString("%T");
+  IString date = IDate::today().asString("%d.%m.%Y");
+  if (event == callStart) {
+    callrecord[startDate] = date;
+    callrecord[beginTime] = time;
+    callrecord[zoneName] = IString(zoneNames[selectedZone()]);
+    return;
+  }
+  callrecord[endTime] = time;
+  callrecord[durationSeconds] =
+      IString(static_cast<unsigned long>(static_cast<std::uint32_t>(elapsedSeconds)));
+  appendLogLine();
+}
+
+void meterwindow::appendLogLine() {
+  formatDisplay();
+  bool written = false;
+  try {
+    written = calllog::appendLine(calllog::formatLine(callrecord, costPfennig, costText));
+  } catch (const IException&) {
+    written = false;
+  }
+  if (!written) {
+    IMessageBox(this).show("Log-Datei konnte nicht erstellt werden.", fileErrorStyle, 0);
+  }
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+// Common base of the class library: truth values and the "not found" index.
+class IBase {
+ public:
+  using Boolean = bool;
+  static constexpr Boolean true_ = true;
+  static constexpr Boolean false_ = false;
+};

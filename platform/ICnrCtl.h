@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/ICnrObj.h"
+#include "platform/IContainerColumn.h"
+#include "platform/IGeometry.h"
+#include "platform/IWindow.h"
+
+// Container attributes
+constexpr ULONG CA_ICON = 0x0004;
+constexpr ULONG CA_DETAIL = 0x0008;
+constexpr ULONG CA_VIEWS = 0x0001 | 0x0002 | CA_ICON | CA_DETAIL | 0x0010 | 0x0020;
+constexpr ULONG CA_DETAILSVIEWTITLES = 0x8000;
+constexpr ULONG CA_ORDEREDTARGETEMPH = 0x10000;
+constexpr ULONG CA_TITLEREADONLY = 0x80000;
+constexpr ULONG CA_TREELINE = 0x400000;
+
+// A container control: objects shown as rows of text columns in details view. It owns the columns
+// and objects added to it and deletes them with itself.
+class ICnrCtl : public IWindow {
+ public:
+  static constexpr ULONG defaultStyle = WS_VISIBLE;  // single selection
+  static constexpr ULONG defaultAttributes =
+      CA_ICON | CA_DETAILSVIEWTITLES | CA_ORDEREDTARGETEMPH | CA_TITLEREADONLY | CA_TREELINE;
+
+  ICnrCtl(unsigned long id, IWindow* parent, IWindow* owner,
+          const IRectangle& initial = IRectangle(), ULONG style = defaultStyle,
+          ULONG attributes = defaultAttributes);
+  ~ICnrCtl() override;  // destroys the control, its objects and its columns
+
+  ICnrCtl& setSingleSelection();
+  // Appends `column` after `after`, or as the last column when `after` is null.
+  ICnrCtl& addColumn(const IContainerColumn* column, const IContainerColumn* after = nullptr);
+  // Appends `object` at the end of the top level (`parent` must be null: no tree here).
+  ICnrCtl& addObject(const ICnrObj* object, ICnrObj* parent = nullptr);
+  ICnrCtl& showDetailsView();
+
+  unsigned long objectCount() const { return objects_.size(); }
+  const ICnrObj* objectAt(unsigned long index) const { return objects_.at(index).get(); }
+  unsigned long columnCount() const { return columns_.size(); }
+  const IContainerColumn* columnAt(unsigned long index) const { return columns_.at(index).get(); }
+  ULONG attributes() const { return attributes_; }
+
+ private:
+  void publish();
+
+  std::vector<std::unique_ptr<const IContainerColumn>> columns_;
+  std::vector<std::unique_ptr<const ICnrObj>> objects_;
+  ULONG attributes_;
+  bool singleSelection_ = true;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <ctime>
+#include <optional>
+
+// Today's local date and time of day. Read from the C runtime's local time, so that the real
+// program can be pinned to a date with libfaketime; a test may fix it with FixedLocalTime.
+std::tm localNow();
+
+// While an instance lives, localNow() returns the given local date and time. Instances nest:
+// the destructor brings back whatever was in force before.
+class FixedLocalTime {
+ public:
+  FixedLocalTime(int day, int month, int year, int hours, int minutes, int seconds);
+  ~FixedLocalTime();
+  FixedLocalTime(const FixedLocalTime&) = delete;
+  FixedLocalTime& operator=(const FixedLocalTime&) = delete;
+
+ private:
+  std::optional<std::tm> previous_;
+};

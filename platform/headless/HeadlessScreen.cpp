@@ -1,0 +1,35 @@
+#include "platform/headless/HeadlessScreen.h"
+
+#include "platform/WindowSystem.h"
+
+void HeadlessScreen::windowCreated(HWND window) {
+  const WindowRecord& created = WindowSystem::instance().record(window);
+  if (created.kind == WindowKind::frame) {
+    titles_[window].push_back(created.text);
+  }
+}
+
+void HeadlessScreen::windowChanged(HWND window, WindowAspect aspect) {
+  const WindowRecord& target = WindowSystem::instance().record(window);
+  if (aspect == WindowAspect::text && target.kind == WindowKind::frame) {
+    titles_[window].push_back(target.text);
+  }
+}
+
+void HeadlessScreen::windowDestroyed(HWND) {}
+
+void HeadlessScreen::waitForInput(std::optional<IClock::time_point>) {
+  ++waits_;
+  if (steps_.empty()) {
+    throw HeadlessScriptEnded();
+  }
+  Step step = std::move(steps_.front());
+  steps_.pop_front();
+  step();
+}
+
+const std::vector<std::string>& HeadlessScreen::titles(HWND frame) const {
+  static const std::vector<std::string> none;
+  auto found = titles_.find(frame);
+  return found == titles_.end() ? none : found->second;
+}

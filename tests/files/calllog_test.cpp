@@ -1,0 +1,194 @@
+#include "files/calllog.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/files/scratchdirectory.h"
+
+namespace {
+
+constexpr const char* logName = "TARVOKE.DAT";
+
+const std::string workedExample = "14.03.1997,10:15:30,10:20:45,315,4,0.48 DM,Ort/City Bereich";
+
+TEST(calllogFormat, LineOfAFinishedCall) {
+  struct lineCase {
+    const char* what;
+    IString record[7];
+    long costPfennig;
+    const char* costText;
+    std::string line;
+  };
+  const lineCase cases[] = {
+      {"worked example",
+       {"14.03.1997", "10:15:30", "10:20:45", "315", "", "", "Ort/City Bereich"},
+       48,
+       "0.48",
+       workedExample},
+      {"Stop right after Start",
+       {"14.03.1997", "10:15:30", "10:15:30", "0", "", "", "Ort/City Bereich"},
+       12,
+       "0.12",
+       "14.03.1997,10:15:30,10:15:30,0,1,0.12 DM,Ort/City Bereich"},
+      {"3661 seconds",
+       {"14.03.1997", "10:15:30", "11:16:31", "3661", "", "", "Ort/City Bereich"},
+       492,
+       "4.92",
+       "14.03.1997,10:15:30,11:16:31,3661,41,4.92 DM,Ort/City Bereich"},
+      {"zone with commas",
+       {"14.03.1997", "10:15:30", "10:20:45", "315", "", "", "01901(2,3,5)-xxx"},
+       636,
+       "6.36",
+       "14.03.1997,10:15:30,10:20:45,315,53,6.36 DM,01901(2,3,5)-xxx"},
+      {"past midnight: the date of the start",
+       {"14.03.1997", "23:59:30", "00:01:00", "90", "", "", "Ort/City Bereich"},
+       24,
+       "0.24",
+       "14.03.1997,23:59:30,00:01:00,90,2,0.24 DM,Ort/City Bereich"},
+      {"no start recorded",
+       {"", "", "10:20:45", "315", "", "", ""},
+       48,
+       "0.48",
+       ",,10:20:45,315,4,0.48 DM,"},
+  };
+  for (const lineCase& c : cases) {
+    EXPECT_EQ(calllog::formatLine(c.record, c.costPfennig, c.costText).str(), c.line) << c.what;
+  }
+  EXPECT_EQ(workedExample.size(), 59u);
+}
+
+TEST(calllogParse, SplitsAtTheFirstSixCommas) {
+  struct parseCase {
+    std::string line;
+    logfields fields;
+  };
+  const parseCase cases[] = {
+      {workedExample,
+       {"14.03.1997", "10:15:30", "10:20:45", "315", "4 (0.48 DM)", "", "Ort/City Bereich"}},
+      {"14.03.1997,10:15:30,10:20:45,2650,53,6.36 DM,01901(2,3,5)-xxx",
+       {"14.03.1997", "10:15:30", "10:20:45", "2650", "53 (6.36 DM)", "", "01901(2,3,5)-xxx"}},
+      {",,10:20:45,315,4,0.48 DM,", {"", "", "10:20:45", "315", "4 (0.48 DM)", "", ""}},
+      {",,,,,,", {"", "", "", "", " ()", "", ""}},
+      {" a , b ,c,d,e,f, zone ", {" a ", " b ", "c", "d", "e (f)", "", " zone "}},
+  };
+  for (const parseCase& c : cases) {
+    const auto fields = parseLogLine(IString(c.line));
+    ASSERT_TRUE(fields.has_value()) << c.line;
+    EXPECT_EQ(*fields, c.fields) << c.line;
+  }
+}
+
+TEST(calllogParse, LineWithFewerThanSixCommasIsNoCall) {
+  for (const char* line : {"", "garbage", "a,b,c,d,e,f", "14.03.1997,10:15:30,10:20:45,315,4"}) {
+    EXPECT_FALSE(parseLogLine(line).has_value()) << line;
+  }
+}
+
+class calllogFile : public scratchdirectory {
+ protected:
+  static std::vector<std::string> readAll() {
+    std::vector<std::string> lines;
+    calllog::readLines([&](const IString& line) { lines.push_back(line.str()); });
+    return lines;
+  }
+};
+
+TEST_F(calllogFile, FirstCallCreatesTheLogWithOneLine) {
+  ASSERT_TRUE(calllog::appendLine(workedExample.c_str()));
+  EXPECT_EQ(readFile(logName), workedExample + "\r\n");
+  EXPECT_EQ(permissions(logName), 0644u);
+}
+
+TEST_F(calllogFile, AppendingNeverChangesWhatIsThereExceptACtrlZOrAMissingLineEnd) {
+  struct appendCase {
+    const char* what;
+    std::string before;
+    std::string after;
+  };
+  const appendCase cases[] = {
+      {"after the last line", "old\r\n", "old\r\nnew\r\n"},
+      {"empty file", "", "new\r\n"},
+      {"one trailing Ctrl-Z dropped", "old\r\n\x1A", "old\r\nnew\r\n"},
+      {"hand-edited last line ends first", "old", "old\r\nnew\r\n"},
+      {"Ctrl-Z after an unfinished line", "old\x1A", "old\r\nnew\r\n"},
+      {"a bare line feed ends a line too", "old\n", "old\nnew\r\n"},
+  };
+  for (const appendCase& c : cases) {
+    writeFile(logName, c.before);
+    ASSERT_TRUE(calllog::appendLine("new")) << c.what;
+    EXPECT_EQ(readFile(logName), c.after) << c.what;
+  }
+}
+
+TEST_F(calllogFile, LogThatCannotBeWrittenIsReported) {
+  std::filesystem::create_directory(logName);
+  EXPECT_FALSE(calllog::appendLine(workedExample.c_str()));
+  std::filesystem::remove(logName);
+  std::filesystem::create_symlink("/dev/full", logName);
+  EXPECT_FALSE(calllog::appendLine(workedExample.c_str()));
+  // A line longer than the buffer meets the full disk at its write, before the close.
+  EXPECT_FALSE(calllog::appendLine(IString(std::string(10000, 'x'))));
+}
+
+TEST_F(calllogFile, ReadOnlyLogIsReported) {
+  writeFile(logName, "old\r\n");
+  std::filesystem::permissions(logName, std::filesystem::perms::owner_read);
+  if (!permissionsAreEnforced(logName)) {
+    GTEST_SKIP() << "running with rights that write through a read-only file";
+  }
+  EXPECT_FALSE(calllog::appendLine("new"));
+  std::filesystem::permissions(logName, std::filesystem::perms::owner_all);
+  EXPECT_EQ(readFile(logName), "old\r\n");
+}
+
+using lines = std::vector<std::string>;
+
+TEST_F(calllogFile, ReadsEveryLineInFileOrder) {
+  EXPECT_EQ(readAll(), lines{});  // no log at all
+  EXPECT_FALSE(exists(logName));  // and reading made none
+
+  const std::string long300(300, 'x');
+  struct readCase {
+    const char* what;
+    std::string content;
+    lines expected;
+  };
+  const readCase cases[] = {
+      {"empty log", "", {}},
+      {"oldest first", "first\r\nsecond\r\nthird\r\n", {"first", "second", "third"}},
+      {"last line without line end", "first\r\nsecond", {"first", "second"}},
+      {"blank line in between", "first\r\n\r\nthird\r\n", {"first", "", "third"}},
+      {"a 300-character line in two pieces",
+       long300 + "\r\n",
+       {std::string(252, 'x'), std::string(48, 'x')}},
+      {"exactly 252 characters, then an empty piece",
+       std::string(252, 'y') + "\r\nz\r\n",
+       {std::string(252, 'y'), "", "z"}},
+  };
+  for (const readCase& c : cases) {
+    writeFile(logName, c.content);
+    EXPECT_EQ(readAll(), c.expected) << c.what;
+  }
+}
+
+TEST_F(calllogFile, WrittenCallsComeBackAsRows) {
+  const std::string zone17 = "14.03.1997,10:15:30,10:20:45,2650,53,6.36 DM,01901(2,3,5)-xxx";
+  ASSERT_TRUE(calllog::appendLine(workedExample.c_str()));
+  writeFile(logName, readFile(logName) + "\r\n");  // a blank line typed in by hand
+  ASSERT_TRUE(calllog::appendLine(zone17.c_str()));
+  std::vector<logfields> rows;
+  calllog::readLines([&](const IString& line) {
+    if (auto fields = parseLogLine(line)) {
+      rows.push_back(*fields);
+    }
+  });
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0][6], "Ort/City Bereich");
+  EXPECT_EQ(rows[1][4], "53 (6.36 DM)");
+  EXPECT_EQ(rows[1][6], "01901(2,3,5)-xxx");
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+#include "files/profile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/files/scratchdirectory.h"
+
+namespace {
+
+constexpr const char* profileName = "TARVOKE.INI";
+
+const settingsrecord allZero{};
+const settingsrecord nonZero{1, 2, 3, 4, 5};
+
+// The worked example: alarm after 15 minutes, acoustic alarm, tone per unit, log on.
+const std::string workedExample =
+    bytes({0x0F, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0});
+
+using profileFile = scratchdirectory;
+
+TEST_F(profileFile, ProfileBytesAndSettingsCorrespond) {
+  struct profileCase {
+    settingsrecord values;
+    std::string bytes;
+  };
+  const profileCase cases[] = {
+      {{15, 1, 0, 1, 1}, workedExample},
+      {{300, 0, 0, 0, 0}, bytes({0x2C, 1, 0, 0}) + std::string(16, '\0')},
+      {{999, 0, 0, 0, 0}, bytes({0xE7, 3, 0, 0}) + std::string(16, '\0')},
+      {allZero, std::string(20, '\0')},
+      // Out of range values are kept as they are.
+      {{-5, 7, 0, 0, 0}, bytes({0xFB, 0xFF, 0xFF, 0xFF, 7}) + std::string(15, '\0')},
+      {{5000, 0, 0, 0, 7}, bytes({0x88, 0x13, 0, 0}) + std::string(12, '\0') + bytes({7, 0, 0, 0})},
+  };
+  for (const profileCase& c : cases) {
+    std::filesystem::remove(profileName);
+    ASSERT_TRUE(profile::save(c.values));
+    EXPECT_EQ(readFile(profileName), c.bytes);
+    settingsrecord loaded = nonZero;
+    profile::load(loaded);
+    EXPECT_EQ(loaded, c.values) << c.values.alarmMinutes;
+    ASSERT_TRUE(profile::save(loaded));
+    EXPECT_EQ(readFile(profileName), c.bytes);
+  }
+}
+
+TEST_F(profileFile, MissingProfileIsCreatedEmptyAndLoadsAsZero) {
+  settingsrecord loaded = nonZero;
+  profile::load(loaded);
+  EXPECT_EQ(loaded, allZero);
+  ASSERT_TRUE(exists(profileName));
+  EXPECT_EQ(readFile(profileName), "");
+  EXPECT_EQ(permissions(profileName), 0600u);
+}
+
+TEST_F(profileFile, ShortProfileLoadsAsZeroAndIsFilledAtSave) {
+  for (std::size_t length : {1u, 16u, 19u}) {
+    writeFile(profileName, std::string(length, '\x01'));
+    settingsrecord loaded = nonZero;
+    profile::load(loaded);
+    EXPECT_EQ(loaded, allZero) << length;  // the values read in full are dropped too
+    ASSERT_TRUE(profile::save(loaded));
+    EXPECT_EQ(readFile(profileName), std::string(20, '\0'));
+  }
+}
+
+TEST_F(profileFile, LongerProfileKeepsItsTail) {
+  const std::string tail = "0123456789";
+  writeFile(profileName, workedExample + tail);
+  settingsrecord loaded;
+  profile::load(loaded);
+  EXPECT_EQ(loaded, (settingsrecord{15, 1, 0, 1, 1}));
+  ASSERT_TRUE(profile::save(allZero));
+  EXPECT_EQ(readFile(profileName), std::string(20, '\0') + tail);
+}
+
+TEST_F(profileFile, ProfileThatCannotBeOpenedLoadsAsZeroAndRefusesTheSave) {
+  std::filesystem::create_directory(profileName);
+  settingsrecord loaded = nonZero;
+  profile::load(loaded);
+  EXPECT_EQ(loaded, allZero);
+  EXPECT_FALSE(profile::save(nonZero));
+}
+
+TEST_F(profileFile, ReadOnlyProfileIsNeitherReadNorChanged) {
+  writeFile(profileName, workedExample);
+  std::filesystem::permissions(profileName, std::filesystem::perms::owner_read |
+                                                std::filesystem::perms::group_read |
+                                                std::filesystem::perms::others_read);
+  if (!permissionsAreEnforced(profileName)) {
+    GTEST_SKIP() << "running with rights that write through a read-only file";
+  }
+  settingsrecord loaded = nonZero;
+  profile::load(loaded);
+  EXPECT_EQ(loaded, allZero);
+  EXPECT_FALSE(profile::save(nonZero));
+  EXPECT_EQ(readFile(profileName), workedExample);
+}
+
+TEST_F(profileFile, SaveOnAFullDiskIsReported) {
+  std::filesystem::create_symlink("/dev/full", profileName);
+  EXPECT_FALSE(profile::save(nonZero));  // the failure shows only when the buffer is written out
+}
+
+}  // namespace

@@ -1,0 +1,343 @@
+// The window-system core on the headless screen: handler chain, timers, modal loops, message
+// boxes, the end of the run and the user's input.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/IApplication.h"
+#include "platform/ICommandHandler.h"
+#include "platform/IException.h"
+#include "platform/IFrameWindow.h"
+#include "platform/IListBox.h"
+#include "platform/IMessageBox.h"
+#include "platform/ITextControl.h"
+#include "platform/ITitle.h"
+#include "platform/headless/HeadlessSession.h"
+
+namespace {
+
+constexpr ULONG testDialogId = 900;
+constexpr ULONG okId = 901;
+constexpr ULONG otherId = 902;
+constexpr ULONG listId = 903;
+constexpr ULONG textId = 904;
+
+constexpr DialogItem testItems[] = {
+    {okId, WindowKind::pushButton, 10, 10, 40, 14, WS_VISIBLE | WS_TABSTOP | BS_DEFAULT, "~Ok"},
+    {otherId, WindowKind::pushButton, 60, 10, 40, 14, WS_VISIBLE | WS_TABSTOP, "Other"},
+    {listId, WindowKind::listBox, 10, 30, 80, 40, WS_VISIBLE | WS_TABSTOP, ""},
+    {textId, WindowKind::staticText, 100, 30, 40, 8, WS_VISIBLE | SS_TEXT, "label"},
+};
+constexpr DialogTemplate testDialog{
+    {testDialogId, WindowKind::frame, 10, 10, 160, 90, 0x94000080, "Test"},
+    FCF_TITLEBAR | FCF_SYSMENU,
+    testItems,
+};
+const DialogTemplate* const testDialogs[] = {&testDialog};
+const ResourceTable testResources{testDialogs, {}};
+
+// A handler that records what it saw and answers with a fixed result.
+class RecordingHandler : public IHandler {
+ public:
+  RecordingHandler(std::string name, std::vector<std::string>& log, bool result)
+      : name_(std::move(name)), log_(log), result_(result) {}
+  Boolean dispatchHandlerEvent(IEvent& event) override {
+    if (event.eventId() == WM_COMMAND) {
+      log_.push_back(name_);
+      return result_;
+    }
+    return false;
+  }
+
+ private:
+  std::string name_;
+  std::vector<std::string>& log_;
+  bool result_;
+};
+
+class TimerCounter : public IHandler {
+ public:
+  Boolean dispatchHandlerEvent(IEvent& event) override {
+    if (event.eventId() == WM_TIMER && event.parameter1() == 1) {
+      ++ticks;
+      if (onTick) {
+        onTick();
+      }
+      return true;
+    }
+    return false;
+  }
+  int ticks = 0;
+  std::function<void()> onTick;
+};
+
+class WindowSystemTest : public ::testing::Test {
+ protected:
+  void SetUp() override { IResourceLibrary::use(testResources); }
+  HeadlessSession session;
+};
+
+TEST_F(WindowSystemTest, HandlersAreAskedLastAttachedFirstUntilOneTakesTheMessage) {
+  IFrameWindow frame(testDialogId);
+  std::vector<std::string> log;
+  RecordingHandler first("first", log, true);
+  RecordingHandler second("second", log, false);
+  RecordingHandler third("third", log, false);
+  first.handleEventsFor(&frame);
+  second.handleEventsFor(&frame);
+  third.handleEventsFor(&frame);
+
+  EXPECT_TRUE(session.system().sendMessage(frame.handle(), WM_COMMAND, okId));
+  EXPECT_EQ(log, (std::vector<std::string>{"third", "second", "first"}));
+
+  log.clear();
+  second.stopHandlingEventsFor(&frame);
+  first.stopHandlingEventsFor(&frame);
+  EXPECT_FALSE(session.system().sendMessage(frame.handle(), WM_COMMAND, okId));
+  EXPECT_EQ(log, (std::vector<std::string>{"third"}));
+}
+
+TEST_F(WindowSystemTest, AHandlerThatGoesAwayDetachesItself) {
+  IFrameWindow frame(testDialogId);
+  std::vector<std::string> log;
+  {
+    RecordingHandler shortLived("short", log, true);
+    shortLived.handleEventsFor(&frame);
+    EXPECT_EQ(shortLived.numberOfWindows(), 1u);
+  }
+  EXPECT_FALSE(session.system().sendMessage(frame.handle(), WM_COMMAND, okId));
+  EXPECT_TRUE(log.empty());
+  EXPECT_THROW(RecordingHandler("x", log, true).handleEventsFor(nullptr), IInvalidParameter);
+}
+
+TEST_F(WindowSystemTest, ManualSecondsGiveExactlyOneTimerMessageEach) {
+  IFrameWindow frame(testDialogId);
+  TimerCounter counter;
+  counter.handleEventsFor(&frame);
+  WinStartTimer(IThread::current().anchorBlock(), frame.handle(), 1, 1000);
+  session.advanceSeconds(7);
+  session.pump();
+  EXPECT_EQ(counter.ticks, 7);
+
+  session.clock().advance(std::chrono::milliseconds(999));
+  session.pump();
+  EXPECT_EQ(counter.ticks, 7);
+  session.clock().advance(std::chrono::milliseconds(1));
+  session.pump();
+  EXPECT_EQ(counter.ticks, 8);
+
+  WinStopTimer(IThread::current().anchorBlock(), frame.handle(), 1);
+  session.advanceSeconds(3);
+  session.pump();
+  EXPECT_EQ(counter.ticks, 8);
+}
+
+TEST_F(WindowSystemTest, ALateCheckPostsOneMessageAndKeepsTheSchedule) {
+  IFrameWindow frame(testDialogId);
+  TimerCounter counter;
+  counter.handleEventsFor(&frame);
+  WinStartTimer(1, frame.handle(), 1, 1000);
+  session.clock().advance(std::chrono::milliseconds(3500));
+  session.pump();
+  EXPECT_EQ(counter.ticks, 1);
+  // Still due at whole seconds from the start, not 1000 ms after the late one.
+  EXPECT_EQ(*session.system().nextTimerDue(), IClock::time_point(std::chrono::seconds(4)));
+}
+
+TEST_F(WindowSystemTest, TimerMessagesKeepComingInsideModalRunsAndNestedMessageBoxes) {
+  IFrameWindow owner(testDialogId);
+  owner.show();
+  TimerCounter counter;
+  counter.handleEventsFor(&owner);
+  int ticksWhenBoxClosed = -1;
+  // The third tick opens a message box from inside its own handling.
+  counter.onTick = [&] {
+    if (counter.ticks == 3) {
+      IMessageBox(&owner).show("tick three", MB_OK | MB_INFORMATION);
+      ticksWhenBoxClosed = counter.ticks;
+    }
+  };
+  WinStartTimer(1, owner.handle(), 1, 1000);
+
+  IFrameWindow dialog(testDialogId, IWindow::desktopWindow(), &owner);
+  session.whenWaiting([&] { session.advanceSeconds(3); });
+  session.whenWaiting([&] {
+    EXPECT_EQ(session.messageBoxText(), "tick three");
+    session.advanceSeconds(2);  // dispatched inside the box
+  });
+  session.whenWaiting([&] { session.enter(); });  // OK of the box
+  session.whenWaiting([&] {
+    EXPECT_EQ(session.activeFrame(), dialog.handle());
+    session.closeActive();
+  });
+  unsigned long result = dialog.showModally();
+
+  EXPECT_EQ(result, 2u);
+  EXPECT_EQ(counter.ticks, 5);
+  EXPECT_EQ(ticksWhenBoxClosed, 5);
+  EXPECT_TRUE(owner.isEnabled());
+  EXPECT_FALSE(dialog.isValid());  // a closed frame is destroyed
+}
+
+TEST_F(WindowSystemTest, TheOwnerOfAModalFrameTakesNoInput) {
+  IFrameWindow owner(testDialogId);
+  owner.show();
+  std::vector<std::string> log;
+  RecordingHandler ownerCommands("owner", log, true);
+  ownerCommands.handleEventsFor(&owner);
+  IFrameWindow dialog(testDialogId, IWindow::desktopWindow(), &owner);
+  session.whenWaiting([&] {
+    session.system().inputClick(session.control(owner.handle(), okId));
+    session.system().inputClose(owner.handle());
+    EXPECT_EQ(session.system().queuedMessages(), 0u);
+    session.system().dismiss(dialog.handle(), 42);
+  });
+  EXPECT_EQ(dialog.showModally(), 42u);
+  EXPECT_TRUE(owner.isValid());
+  EXPECT_TRUE(log.empty());
+  EXPECT_TRUE(dialog.isValid());  // dismissed, not closed: hidden until its object goes
+  EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(WindowSystemTest, DestroyingTheLastFrameEndsTheApplicationLoop) {
+  auto main = std::make_unique<IFrameWindow>(testDialogId);
+  main->show();
+  auto second = std::make_unique<IFrameWindow>(testDialogId);
+  second->show();
+  session.whenWaiting([&] { session.system().inputClose(second->handle()); });
+  session.whenWaiting([&] { session.system().inputClose(main->handle()); });
+  IApplication::current().run();
+  EXPECT_FALSE(main->isValid());
+  EXPECT_FALSE(second->isValid());
+  EXPECT_EQ(session.screen().stepsLeft(), 0u);
+}
+
+TEST_F(WindowSystemTest, AQuitNamingAWindowClosesThatWindow) {
+  IFrameWindow frame(testDialogId);
+  frame.show();
+  session.system().postMessage(frame.handle(), WM_QUIT);
+  IApplication::current().run();  // the close destroys the last frame, whose quit ends the loop
+  EXPECT_FALSE(frame.isValid());
+}
+
+TEST_F(WindowSystemTest, UnhandledCommandsGoToTheClientOrEndWithoutEffect) {
+  IFrameWindow frame(testDialogId);
+  EXPECT_FALSE(session.system().sendMessage(frame.handle(), WM_COMMAND, otherId));
+  EXPECT_TRUE(frame.isValid());
+
+  std::vector<std::string> log;
+  IFrameWindow clientFrame(ULONG{777});  // no template: the standard frame
+  RecordingHandler clientCommands("client", log, true);
+  clientCommands.handleEventsFor(&clientFrame);
+  frame.setClient(&clientFrame);
+  session.system().sendMessage(frame.handle(), WM_COMMAND, otherId);
+  EXPECT_EQ(log, std::vector<std::string>{"client"});
+}
+
+TEST_F(WindowSystemTest, AMissingTemplateGivesTheStandardFrame) {
+  IFrameWindow frame(ULONG{300});
+  const WindowRecord& record = session.record(frame.handle());
+  EXPECT_EQ(record.id, 300u);
+  EXPECT_EQ(record.frameFlags, FCF_STANDARD_FRAME);
+  EXPECT_FALSE(record.visible);
+  EXPECT_TRUE(record.children.empty());
+  EXPECT_THROW(
+      IFrameWindow(ULONG{301}, IWindow::desktopWindow(), nullptr, IFrameWindow::dialogResource),
+      IInvalidParameter);
+}
+
+TEST_F(WindowSystemTest, TemplatePositionsBecomePixelsFromTheTopLeft) {
+  IFrameWindow frame(testDialogId);
+  // 160 x 90 dialog units at (10, 10) from the lower left of a 768-pixel-high desktop.
+  EXPECT_EQ(frame.rect(), (IRectangle{17, 768 - 200, 280, 180}));
+  IPushButton ok(okId, &frame);
+  EXPECT_EQ(ok.rect(), (IRectangle{17, 180 - 48, 70, 28}));
+  EXPECT_THROW(IStaticText(12345, &frame), IInvalidParameter);
+}
+
+TEST_F(WindowSystemTest, InputReachesOnlyEnabledControls) {
+  IFrameWindow frame(testDialogId);
+  frame.show();
+  class CommandLog : public ICommandHandler {
+   public:
+    explicit CommandLog(std::vector<ULONG>& ids) : ids_(ids) {}
+    Boolean onCommand(ICommandEvent& event) override {
+      ids_.push_back(event.commandId());
+      return true;
+    }
+    std::vector<ULONG>& ids_;
+  };
+  std::vector<ULONG> ids;
+  CommandLog commands(ids);
+  commands.handleEventsFor(&frame);
+  IPushButton other(otherId, &frame);
+
+  session.click(otherId);
+  other.disable();
+  session.click(otherId);
+  session.enter();   // the default push button
+  session.escape();  // the cancel command
+  session.pump();
+  EXPECT_EQ(ids, (std::vector<ULONG>{otherId, okId, DID_CANCEL}));
+}
+
+TEST_F(WindowSystemTest, AListSelectionNotifiesItsFrame) {
+  IFrameWindow frame(testDialogId);
+  frame.show();
+  IListBox list(listId, &frame);
+  list.add(IListBox::end, "a").add(IListBox::end, "c").add(1, "b");
+  EXPECT_EQ(list.itemText(1), "b");
+  EXPECT_EQ(list.selection(), IBaseListBox::notFound);
+  list.select(0);
+  session.select(listId, 2);
+  EXPECT_EQ(list.selection(), 2);
+  session.select(listId, 7);  // no such item
+  EXPECT_EQ(list.selection(), 2);
+  EXPECT_EQ(session.system().queuedMessages(), 1u);
+}
+
+TEST_F(WindowSystemTest, WindowListEntriesKeepTheirTitleCutTo60) {
+  IFrameWindow frame(testDialogId);
+  ITitle title(&frame);
+  title.setText(std::string(70, 'x').c_str());
+  frame.addToWindowList();
+  EXPECT_EQ(session.system().windowListEntry(frame.handle()), std::string(60, 'x'));
+  title.setText("changed");
+  EXPECT_EQ(session.system().windowListEntry(frame.handle()), std::string(60, 'x'));
+  frame.removeFromWindowList();
+  frame.removeFromWindowList();
+  EXPECT_TRUE(session.system().windowList().empty());
+  frame.addToWindowList();
+  EXPECT_EQ(session.system().windowList(), std::vector<std::string>{"changed"});
+}
+
+TEST_F(WindowSystemTest, AMessageBoxShowsItsOwnersTitleOrNoneWhenTheOwnerIsGone) {
+  auto owner = std::make_unique<IFrameWindow>(testDialogId);
+  ITitle(owner.get()).setText("Owner title");
+  owner->show();
+  std::string caption;
+  session.whenWaiting([&] {
+    caption = session.title(session.activeFrame());
+    EXPECT_FALSE(owner->isEnabled());
+    session.click(IMessageBox::okButtonId);
+  });
+  EXPECT_EQ(IMessageBox(owner.get()).show("text", MB_OK | MB_ERROR | MB_MOVEABLE), IMessageBox::ok);
+  EXPECT_EQ(caption, "Owner title");
+  EXPECT_TRUE(owner->isEnabled());
+
+  owner->close();
+  EXPECT_FALSE(owner->isValid());
+  IApplication::current().run();  // takes the quit of the last frame, as at the end of the program
+  session.whenWaiting([&] {
+    caption = session.title(session.activeFrame());
+    EXPECT_EQ(session.messageBoxText(), "alone");
+    session.enter();
+  });
+  IMessageBox(owner.get()).show("alone", MB_OK | MB_ERROR | MB_MOVEABLE);
+  EXPECT_EQ(caption, "");
+  EXPECT_TRUE(session.system().frames().empty());
+}
+
+}  // namespace
