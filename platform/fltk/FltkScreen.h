@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+
+#include "platform/Screen.h"
+
+class FltkPeer;
+class Fl_Window;
+
+// The real screen: every window of the core shows as an FLTK widget (its peer), and the user's
+// input reaches the core through its input operations. Opens the X display when it is made;
+// one per process.
+//
+//   FltkScreen screen;
+//   WindowSystem::instance().useScreen(&screen);
+class FltkScreen : public IScreen {
+ public:
+  FltkScreen();
+  ~FltkScreen() override;
+  FltkScreen(const FltkScreen&) = delete;
+  FltkScreen& operator=(const FltkScreen&) = delete;
+
+  void windowCreated(HWND window) override;
+  void windowChanged(HWND window, WindowAspect aspect) override;
+  void windowDestroyed(HWND window) override;
+  void waitForInput(std::optional<IClock::time_point> deadline) override;
+  ISize desktopSize() const override;
+
+ private:
+  static int dispatchEvent(int event, Fl_Window* window);
+  FltkPeer* peer(HWND window) const;
+  FltkPeer* makePeer(HWND window) const;
+  void showClient(HWND frame);
+  void frameShown(HWND frame);
+  void applyWindowListHints();
+
+  std::map<HWND, FltkPeer*> peers_;  // the widgets belong to FLTK's widget tree
+  std::set<HWND> windowListChanged_;
+  std::map<HWND, bool> skipsTaskbar_;  // as last asked of the window manager
+};

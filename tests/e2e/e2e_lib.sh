@@ -1,0 +1,177 @@
+# Shared by the end-to-end tests: a virtual display, windows found by title, clicks, keys, the
+# window manager's close, screenshots, a pinned date. Source it from a bash test script:
+#
+#   source "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
+#   e2e_require_tools
+#   e2e_run_under_xvfb "$0" "$@"      # runs the script again inside its own Xvfb; returns there
+#   e2e_start out.txt ./program       # in the background; sets E2E_PID
+#   win=$(e2e_find_window '^Title')
+#   e2e_click "$win" 40 60
+#   e2e_wait_for_line out.txt '^COMMAND 901$'
+#   e2e_wm_close "$WMCLOSE" "$win"
+#   e2e_expect_exit "$E2E_PID" 0
+#
+# Every function that checks something fails the test through e2e_fail (message, exit code 1).
+# Without a window manager every window opens where the program puts it, and keys go to the
+# window under the pointer: e2e_key moves the pointer into the window first.
+
+E2E_SCREEN=${E2E_SCREEN:-1024x768x24}
+E2E_TIMEOUT=${E2E_TIMEOUT:-10}  # seconds to wait for a window, a line, a process
+E2E_LIBFAKETIME=${E2E_LIBFAKETIME:-/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1}
+
+# A sanitizer build of a program under test must not fail for the leaks of the font libraries.
+E2E_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$E2E_LIB_DIR/lsan.supp"
+
+e2e_fail() {
+  echo "FAIL: $*" >&2
+  if [[ -n ${E2E_PID:-} ]] && kill -0 "$E2E_PID" 2>/dev/null; then
+    kill "$E2E_PID" 2>/dev/null
+  fi
+  exit 1
+}
+
+e2e_note() {
+  echo "e2e: $*" >&2
+}
+
+# The tools every end-to-end test needs (Debian: xvfb xauth xdotool imagemagick).
+e2e_require_tools() {
+  local tool
+  for tool in xvfb-run xauth xdotool import "$@"; do
+    command -v "$tool" >/dev/null || e2e_fail "the end-to-end tests need $tool"
+  done
+}
+
+# Runs the calling script again under a fresh Xvfb and exits with its exit code; inside that run
+# it returns at once. Call it as: e2e_run_under_xvfb "$0" "$@"
+e2e_run_under_xvfb() {
+  if [[ -n ${E2E_INSIDE_XVFB:-} ]]; then
+    return 0
+  fi
+  local script=$1
+  shift
+  # Tests that run side by side look for a free display from different numbers (xvfb-run -a
+  # moves on to the next number when a server fails to start).
+  E2E_INSIDE_XVFB=1 exec xvfb-run -n $((100 + RANDOM % 400)) -a -s "-screen 0 $E2E_SCREEN" \
+    bash "$script" "$@"
+}
+
+# Starts a program in the background with its stdout and stderr in FILE; sets E2E_PID.
+#   e2e_start FILE PROGRAM [ARGUMENTS...]
+e2e_start() {
+  local output=$1
+  shift
+  "$@" >"$output" 2>&1 &
+  E2E_PID=$!
+}
+
+# Starts a program like e2e_start, with the local date and time pinned by libfaketime, e.g.
+#   e2e_start_at '@1997-03-14 10:15:30 x10' FILE PROGRAM ...
+# ("x10": the clock runs ten times as fast.) NO_FAKE_STAT keeps fontconfig from rescanning.
+e2e_start_at() {
+  local when=$1 output=$2
+  shift 2
+  [[ -e $E2E_LIBFAKETIME ]] || e2e_fail "libfaketime is not installed ($E2E_LIBFAKETIME)"
+  env LD_PRELOAD="$E2E_LIBFAKETIME" FAKETIME="$when" NO_FAKE_STAT=1 "$@" >"$output" 2>&1 &
+  E2E_PID=$!
+}
+
+# Prints the id of the first visible window whose title matches the extended REGEX.
+#   e2e_find_window REGEX [SECONDS]
+e2e_find_window() {
+  local regex=$1 seconds=${2:-$E2E_TIMEOUT} found
+  found=$(timeout "$seconds" xdotool search --sync --onlyvisible --name "$regex" 2>/dev/null |
+    head -n 1)
+  [[ -n $found ]] || e2e_fail "no window titled /$regex/ within ${seconds}s"
+  echo "$found"
+}
+
+# Waits until no visible window's title matches REGEX.
+e2e_wait_window_gone() {
+  local regex=$1 seconds=${2:-$E2E_TIMEOUT} deadline=$((SECONDS + ${2:-$E2E_TIMEOUT}))
+  while xdotool search --onlyvisible --name "$regex" >/dev/null 2>&1; do
+    ((SECONDS < deadline)) || e2e_fail "a window titled /$regex/ is still open after ${seconds}s"
+    sleep 0.1
+  done
+}
+
+e2e_title() {
+  xdotool getwindowname "$1" || e2e_fail "cannot read the title of window $1"
+}
+
+# Clicks button 1 at X, Y pixels from the top left of the window's inside.
+e2e_click() {
+  local window=$1 x=$2 y=$3
+  xdotool mousemove --window "$window" "$x" "$y" click 1 || e2e_fail "cannot click in window $window"
+}
+
+# Sends keys (xdotool key names: Return, Escape, alt+o, Up) to the window, with the pointer in it.
+e2e_key() {
+  local window=$1
+  shift
+  xdotool mousemove --window "$window" 1 1 key "$@" || e2e_fail "cannot send keys to window $window"
+}
+
+# Types TEXT into whatever has the keyboard focus in the window (pointer in the window).
+e2e_type() {
+  local window=$1 text=$2
+  xdotool mousemove --window "$window" 1 1 type --delay 20 "$text" ||
+    e2e_fail "cannot type into window $window"
+}
+
+# Moves a window to X, Y on the screen (new windows all open where the program asks, so a modal
+# window may cover another one's controls).
+e2e_move() {
+  xdotool windowmove "$1" "$2" "$3" || e2e_fail "cannot move window $1"
+}
+
+# The close of a window manager (the WM_DELETE_WINDOW message), sent with the wmclose helper.
+#   e2e_wm_close WMCLOSE WINDOW
+e2e_wm_close() {
+  "$1" "$2" || e2e_fail "wmclose could not close window $2"
+}
+
+e2e_screenshot() {
+  import -window root "$1" || e2e_fail "cannot take a screenshot into $1"
+}
+
+# Waits until a line of FILE matches the extended REGEX; the optional COUNT asks for that many
+# matching lines.   e2e_wait_for_line FILE REGEX [COUNT]
+e2e_wait_for_line() {
+  local file=$1 regex=$2 count=${3:-1} deadline=$((SECONDS + E2E_TIMEOUT))
+  while (($(grep -cE -- "$regex" "$file") < count)); do
+    if ((SECONDS >= deadline)); then
+      echo "--- $file:" >&2
+      cat "$file" >&2
+      e2e_fail "no line /$regex/ (x$count) in $file within ${E2E_TIMEOUT}s"
+    fi
+    if [[ -n ${E2E_PID:-} ]] && ! kill -0 "$E2E_PID" 2>/dev/null; then
+      cat "$file" >&2
+      e2e_fail "the program ended while waiting for /$regex/"
+    fi
+    sleep 0.05
+  done
+}
+
+# Fails when FILE has a line matching the extended REGEX.
+e2e_expect_no_line() {
+  local file=$1 regex=$2
+  if grep -qE -- "$regex" "$file"; then
+    e2e_fail "unexpected line /$regex/ in $file: $(grep -E -- "$regex" "$file" | head -n 1)"
+  fi
+}
+
+# Waits for the process to end and checks its exit code.   e2e_expect_exit PID CODE
+e2e_expect_exit() {
+  local pid=$1 expected=$2 deadline=$((SECONDS + E2E_TIMEOUT)) code
+  while kill -0 "$pid" 2>/dev/null; do
+    if ((SECONDS >= deadline)); then
+      e2e_fail "process $pid still runs after ${E2E_TIMEOUT}s"
+    fi
+    sleep 0.05
+  done
+  code=0
+  wait "$pid" || code=$?
+  ((code == expected)) || e2e_fail "process $pid ended with $code, expected $expected"
+}
