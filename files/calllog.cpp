@@ -4,10 +4,9 @@
 #include <string_view>
 
 #include "platform/ClassicStream.h"
+#include "tariffs/TariffZones.h"
 
 namespace {
-
-constexpr long unitPricePfennig = 12;
 
 // A new log is an ordinary file: read and write for its owner, read for others (umask applies).
 constexpr int newLogRights = 0644;

@@ -7,6 +7,7 @@
 #include "meter/meterwindow.h"
 #include "platform/IColor.h"
 #include "platform/IMessageBox.h"
+#include "tariffs/TariffZones.h"
 #include "tariffs/tariff.h"
 
 namespace {

@@ -19,8 +19,6 @@ class infodialog;
 // list), and it owns the meter of the call.
 class meterwindow : public IFrameWindow, public ICommandHandler, public ISelectHandler {
  public:
-  static constexpr std::int32_t unitPricePfennig = 12;
-
   explicit meterwindow(unsigned long id);
   ~meterwindow() override;  // saves the settings first
 

@@ -3,6 +3,9 @@
 // The tariff zones of the zone list and their unit lengths in tenths of a second.
 // A zone's index is its position in the list and its row in both tables.
 
+// Every charge unit costs the same, whatever its length.
+constexpr int unitPricePfennig = 12;
+
 constexpr int zoneCount = 21;
 constexpr int hoursPerDay = 24;
 
