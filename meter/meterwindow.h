@@ -36,8 +36,6 @@ class meterwindow : public IFrameWindow, public ICommandHandler, public ISelectH
   void logCall(int event);
   void appendLogLine();
 
-  const IString& currentCostText() const { return costText; }
-
  protected:
   Boolean onCommand(ICommandEvent& event) override;
   Boolean onSelect(IControlEvent& event) override;

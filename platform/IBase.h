@@ -4,6 +4,4 @@
 class IBase {
  public:
   using Boolean = bool;
-  static constexpr Boolean true_ = true;
-  static constexpr Boolean false_ = false;
 };

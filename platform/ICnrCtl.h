@@ -37,10 +37,6 @@ class ICnrCtl : public IWindow {
   ICnrCtl& addObject(const ICnrObj* object, ICnrObj* parent = nullptr);
   ICnrCtl& showDetailsView();
 
-  unsigned long objectCount() const { return objects_.size(); }
-  const ICnrObj* objectAt(unsigned long index) const { return objects_.at(index).get(); }
-  unsigned long columnCount() const { return columns_.size(); }
-  const IContainerColumn* columnAt(unsigned long index) const { return columns_.at(index).get(); }
   ULONG attributes() const { return attributes_; }
 
  private:

@@ -28,8 +28,7 @@ WindowSystem& WindowSystem::instance() {
 }
 
 WindowSystem::WindowSystem() {
-  static SystemClock systemClock;
-  clock_ = &systemClock;
+  useClock(nullptr);
   createDesktop();
 }
 
@@ -42,7 +41,8 @@ void WindowSystem::useScreen(IScreen* screen) {
 }
 
 void WindowSystem::useClock(IClock* clock) {
-  clock_ = clock;
+  static SystemClock systemClock;
+  clock_ = clock != nullptr ? clock : &systemClock;
 }
 
 void WindowSystem::reset() {

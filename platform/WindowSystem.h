@@ -25,7 +25,7 @@ class WindowSystem {
   static WindowSystem& instance();
 
   void useScreen(IScreen* screen);
-  void useClock(IClock* clock);
+  void useClock(IClock* clock);  // null: the real clock
   IClock& clock() const { return *clock_; }
   bool hasScreen() const { return screen_ != nullptr; }
   // Destroys every window and forgets queued messages, timers and modal runs.

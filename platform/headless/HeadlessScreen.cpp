@@ -19,7 +19,6 @@ void HeadlessScreen::windowChanged(HWND window, WindowAspect aspect) {
 void HeadlessScreen::windowDestroyed(HWND) {}
 
 void HeadlessScreen::waitForInput(std::optional<IClock::time_point>) {
-  ++waits_;
   if (steps_.empty()) {
     throw HeadlessScriptEnded();
   }

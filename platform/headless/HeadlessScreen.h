@@ -23,14 +23,12 @@ class HeadlessScreen : public IScreen {
 
   void whenWaiting(Step step) { steps_.push_back(std::move(step)); }
   std::size_t stepsLeft() const { return steps_.size(); }
-  std::size_t waits() const { return waits_; }
   // Every title the frame has shown, oldest first.
   const std::vector<std::string>& titles(HWND frame) const;
 
  private:
   std::deque<Step> steps_;
   std::map<HWND, std::vector<std::string>> titles_;
-  std::size_t waits_ = 0;
 };
 
 // Raised when the program waits for input and the test has no step left for it.

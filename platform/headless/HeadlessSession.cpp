@@ -16,8 +16,7 @@ HeadlessSession::~HeadlessSession() {
   WindowSystem& core = WindowSystem::instance();
   core.reset();
   core.useScreen(nullptr);
-  static SystemClock systemClock;
-  core.useClock(&systemClock);
+  core.useClock(nullptr);
   installSpeaker(nullptr);
 }
 
