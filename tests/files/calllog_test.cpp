@@ -136,12 +136,10 @@ TEST_F(calllogFile, LogThatCannotBeWrittenIsReported) {
 TEST_F(calllogFile, ReadOnlyLogIsReported) {
   writeFile(logName, "old\r\n");
   std::filesystem::permissions(logName, std::filesystem::perms::owner_read);
-  if (!permissionsAreEnforced(logName)) {
-    GTEST_SKIP() << "running with rights that write through a read-only file";
-  }
-  EXPECT_FALSE(calllog::appendLine("new"));
-  std::filesystem::permissions(logName, std::filesystem::perms::owner_all);
-  EXPECT_EQ(readFile(logName), "old\r\n");
+  runAsUser([] {
+    EXPECT_FALSE(calllog::appendLine("new"));
+    EXPECT_EQ(readFile(logName), "old\r\n");
+  });
 }
 
 using lines = std::vector<std::string>;

@@ -89,14 +89,13 @@ TEST_F(profileFile, ReadOnlyProfileIsNeitherReadNorChanged) {
   std::filesystem::permissions(profileName, std::filesystem::perms::owner_read |
                                                 std::filesystem::perms::group_read |
                                                 std::filesystem::perms::others_read);
-  if (!permissionsAreEnforced(profileName)) {
-    GTEST_SKIP() << "running with rights that write through a read-only file";
-  }
-  settingsrecord loaded = nonZero;
-  profile::load(loaded);
-  EXPECT_EQ(loaded, allZero);
-  EXPECT_FALSE(profile::save(nonZero));
-  EXPECT_EQ(readFile(profileName), workedExample);
+  runAsUser([] {
+    settingsrecord loaded = nonZero;
+    profile::load(loaded);
+    EXPECT_EQ(loaded, allZero);
+    EXPECT_FALSE(profile::save(nonZero));
+    EXPECT_EQ(readFile(profileName), workedExample);
+  });
 }
 
 TEST_F(profileFile, SaveOnAFullDiskIsReported) {

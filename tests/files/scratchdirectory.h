@@ -1,12 +1,17 @@
 #pragma once
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <string>
@@ -28,6 +33,45 @@ class scratchdirectory : public ::testing::Test {
     ::umask(previousMask_);
     std::filesystem::current_path(previous_);
     std::filesystem::remove_all(directory_);
+  }
+
+  // Runs body with a user's rights: root writes through read-only files, so as root the body runs
+  // in a child process as "nobody", which then owns the directory and its files, as a user owns
+  // their own. Without root it runs here. Failures in the child fail the test.
+  void runAsUser(const std::function<void()>& body) {
+    if (::geteuid() != 0) {
+      body();
+      return;
+    }
+    const passwd* user = ::getpwnam("nobody");
+    ASSERT_NE(user, nullptr) << "no user \"nobody\" to drop root rights to";
+    const uid_t uid = user->pw_uid;
+    const gid_t gid = user->pw_gid;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(directory_)) {
+      ASSERT_EQ(::lchown(entry.path().c_str(), uid, gid), 0) << entry.path();
+    }
+    ASSERT_EQ(::chown(directory_.c_str(), uid, gid), 0);
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+      if (::setgroups(0, nullptr) != 0 || ::setresgid(gid, gid, gid) != 0 ||
+          ::setresuid(uid, uid, uid) != 0) {
+        std::fprintf(stderr, "cannot drop root rights\n");
+        ::_exit(3);
+      }
+      try {
+        body();
+      } catch (...) {
+        ADD_FAILURE() << "exception in the unprivileged run";
+      }
+      std::fflush(nullptr);
+      ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "the run as \"nobody\" failed (its messages above), status " << status;
   }
 
  private:
@@ -53,11 +97,6 @@ inline unsigned permissions(const std::string& name) {
   struct stat status {};
   ::stat(name.c_str(), &status);
   return status.st_mode & 0777;
-}
-
-// Root writes through any permission bits; a test of a read-only file shows nothing then.
-inline bool permissionsAreEnforced(const std::string& readOnlyName) {
-  return ::access(readOnlyName.c_str(), W_OK) != 0;
 }
 
 // Bytes from a list of values 0..255.
