@@ -606,7 +606,11 @@ bool WindowSystem::startTimer(HWND window, ULONG timerId, ULONG milliseconds) {
   return true;
 }
 
+// A stopped timer delivers nothing more, not even the periods already posted.
 bool WindowSystem::stopTimer(HWND window, ULONG timerId) {
+  std::erase_if(queue_, [&](const Message& message) {
+    return message.window == window && message.message == WM_TIMER && message.parameter1 == timerId;
+  });
   return std::erase_if(timers_, [&](const Timer& timer) {
            return timer.window == window && timer.id == timerId;
          }) != 0;
@@ -618,14 +622,15 @@ bool WindowSystem::timerRunning(HWND window, ULONG timerId) const {
   });
 }
 
-// A timer is due at start + k x interval. When delivery comes late, the missed periods are
-// skipped rather than bunched up, and the schedule does not drift.
+// A timer is due at start + k x interval, so the schedule does not drift. When the thread comes
+// late (busy, stopped), every period it missed is still posted, one message each: the meter
+// counts messages, and a busy thread must not cost the user seconds.
 void WindowSystem::postDueTimers() {
   IClock::time_point now = clock_->now();
   for (Timer& timer : timers_) {
-    if (timer.start + (timer.periodsPosted + 1) * timer.interval <= now) {
+    const long long periodsDue = (now - timer.start) / timer.interval;
+    for (; timer.periodsPosted < periodsDue; ++timer.periodsPosted) {
       postMessage(timer.window, WM_TIMER, timer.id);
-      timer.periodsPosted = (now - timer.start) / timer.interval;
     }
   }
 }

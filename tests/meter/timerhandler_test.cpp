@@ -55,6 +55,22 @@ TEST_F(TimerHandler, TicksTheMeterOncePerTimerMessageAndPassesOtherTimersOn) {
   EXPECT_EQ(behind.timerIds, (std::vector<MPARAM>{2, 2}));
 }
 
+// However long the thread was held up (a stopped process, a slow disk, a blocked tone), every
+// second of the call is one tick.
+TEST_F(TimerHandler, AThreadHeldUpForSecondsLosesNoneOfThem) {
+  meterwindow& main = open();
+  startAndRun(2);
+  session.clock().advance(std::chrono::seconds(10));
+  session.pump();
+  EXPECT_EQ(main.elapsedSeconds, 12);
+  EXPECT_EQ(field(ID_DURATIONFIELD), "00:00:12");
+  EXPECT_EQ(title(), "Tarvolo 2.0 [0.12 DM]");
+  session.clock().advance(std::chrono::seconds(80));
+  session.pump();
+  EXPECT_EQ(main.elapsedSeconds, 92);
+  EXPECT_EQ(title(), "Tarvolo 2.0 [0.24 DM]");  // a second unit of 90 seconds
+}
+
 TEST_F(TimerHandler, NoTickAfterTheMainWindowIsGone) {
   meterwindow& main = open();
   startAndRun(2);

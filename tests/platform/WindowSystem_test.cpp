@@ -134,16 +134,37 @@ TEST_F(WindowSystemTest, ManualSecondsGiveExactlyOneTimerMessageEach) {
   EXPECT_EQ(counter.ticks, 8);
 }
 
-TEST_F(WindowSystemTest, ALateCheckPostsOneMessageAndKeepsTheSchedule) {
+TEST_F(WindowSystemTest, ALateCheckPostsEveryMissedPeriodAndKeepsTheSchedule) {
   IFrameWindow frame(testDialogId);
   TimerCounter counter;
   counter.handleEventsFor(&frame);
   WinStartTimer(1, frame.handle(), 1, 1000);
   session.clock().advance(std::chrono::milliseconds(3500));
   session.pump();
-  EXPECT_EQ(counter.ticks, 1);
+  EXPECT_EQ(counter.ticks, 3);
   // Still due at whole seconds from the start, not 1000 ms after the late one.
   EXPECT_EQ(*session.system().nextTimerDue(), IClock::time_point(std::chrono::seconds(4)));
+
+  // A thread held up for a long time (stopped, busy, blocked) still gets one message a period.
+  session.clock().advance(std::chrono::milliseconds(600));
+  session.clock().advance(std::chrono::seconds(30));
+  session.pump();
+  EXPECT_EQ(counter.ticks, 34);
+}
+
+TEST_F(WindowSystemTest, AStoppedTimerDeliversNoneOfThePeriodsAlreadyPosted) {
+  IFrameWindow frame(testDialogId);
+  TimerCounter counter;
+  counter.handleEventsFor(&frame);
+  WinStartTimer(1, frame.handle(), 1, 1000);
+  WinStartTimer(1, frame.handle(), 2, 1000);
+  session.clock().advance(std::chrono::seconds(5));
+  session.system().postDueTimers();
+  EXPECT_EQ(session.system().queuedMessages(), 10u);
+  WinStopTimer(1, frame.handle(), 1);
+  EXPECT_EQ(session.system().queuedMessages(), 5u);  // the other timer's stay
+  session.pump();
+  EXPECT_EQ(counter.ticks, 0);
 }
 
 TEST_F(WindowSystemTest, TimerMessagesKeepComingInsideModalRunsAndNestedMessageBoxes) {
