@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -126,6 +128,38 @@ void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 }  // namespace
 
+// One tone on its player thread, and what came of it. Shared by the thread and the speaker, so
+// that a player stuck in the device outlives a beep that has given up on it.
+class AlsaSpeaker::Playback {
+ public:
+  enum class Outcome { playing, played, noDevice };
+
+  void finish(Outcome outcome) {
+    {
+      std::lock_guard lock(mutex_);
+      outcome_ = outcome;
+    }
+    finished_.notify_all();
+  }
+
+  // The outcome once the player has finished, or `playing` when the deadline came first.
+  Outcome waitUntil(std::chrono::steady_clock::time_point deadline) {
+    std::unique_lock lock(mutex_);
+    finished_.wait_until(lock, deadline, [this] { return outcome_ != Outcome::playing; });
+    return outcome_;
+  }
+
+  bool stillPlaying() {
+    std::lock_guard lock(mutex_);
+    return outcome_ == Outcome::playing;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable finished_;
+  Outcome outcome_ = Outcome::playing;
+};
+
 AlsaSpeaker::AlsaSpeaker() {
   static std::once_flag silenced;
   std::call_once(silenced, [] { snd_lib_error_set_handler(ignoreAlsaError); });
@@ -135,10 +169,24 @@ void AlsaSpeaker::beep(unsigned long frequency, unsigned long milliseconds) {
   // Devices that do not pace playback (or a bell instead of a tone) return early; the caller
   // relies on the beep taking its duration, so the clock decides when it ends.
   const auto start = std::chrono::steady_clock::now();
-  if (milliseconds > 0 && !playTone(frequency, milliseconds)) {
-    ringFallbackBell();
+  const auto end = start + std::chrono::milliseconds(milliseconds);
+  if (milliseconds > 0 && !(lastPlayback_ && lastPlayback_->stillPlaying())) {
+    auto playback = std::make_shared<Playback>();
+    try {
+      std::thread([playback, frequency, milliseconds] {
+        playback->finish(playTone(frequency, milliseconds) ? Playback::Outcome::played
+                                                           : Playback::Outcome::noDevice);
+      }).detach();
+      lastPlayback_ = playback;
+      // The bell belongs to the display, which only this thread may use.
+      if (playback->waitUntil(end + kGiveUpMargin) == Playback::Outcome::noDevice) {
+        ringFallbackBell();
+      }
+    } catch (const std::system_error&) {
+      // No thread to play on: the tone is dropped, the beep still takes its duration.
+    }
   }
-  std::this_thread::sleep_until(start + std::chrono::milliseconds(milliseconds));
+  std::this_thread::sleep_until(end);
 }
 
 void AlsaSpeaker::setFallbackBell(std::function<void()> bell) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <mutex>
 
 #include "platform/Speaker.h"
@@ -9,9 +11,14 @@
 // The device is opened per beep, so the program never holds the sound card between beeps.
 // When no device can be opened the fallback bell rings instead; either way the beep takes
 // its full duration, measured from the start of the call.
+//
+// The tone plays on a thread of its own, and the beep waits for it no longer than its duration
+// plus kGiveUpMargin: a device that does not drain (a stopped sound server, a full pipe) cannot
+// hold up the caller. While such a tone is still stuck, later tones are dropped.
 class AlsaSpeaker : public ISpeaker {
  public:
   static constexpr unsigned kSampleRate = 48000;  // mono, signed 16 bit little endian
+  static constexpr std::chrono::milliseconds kGiveUpMargin{200};
 
   // Silences ALSA's own error printing for the whole process: a machine without sound
   // must not fill the terminal with ALSA's complaints on every beep.
@@ -24,8 +31,11 @@ class AlsaSpeaker : public ISpeaker {
   void setFallbackBell(std::function<void()> bell);
 
  private:
+  class Playback;
+
   void ringFallbackBell();
 
   std::mutex bellMutex_;
   std::function<void()> fallbackBell_;
+  std::shared_ptr<Playback> lastPlayback_;  // the newest tone handed to a player thread
 };

@@ -1,11 +1,16 @@
 #include "platform/AlsaSpeaker.h"
 
 #include <alsa/asoundlib.h>
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -14,6 +19,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -164,10 +170,14 @@ class AlsaSpeakerTest : public testing::Test {
 
   // Routes "default" into a raw file through the null device: the real ALSA path, no sound.
   void captureToneInto(const fs::path& file) {
+    ASSERT_NO_FATAL_FAILURE(routeDefaultInto(file));
+    fs::remove(file);  // the check above may already have created it
+  }
+
+  void routeDefaultInto(const fs::path& file) {
     home_.setAsoundrc("pcm.!default { type file; slave.pcm { type null }; file \"" + file.string() +
                       "\"; format \"raw\" }\n");
     ASSERT_TRUE(defaultPcmIsFileCapture()) << "refusing to beep on a real sound device";
-    fs::remove(file);  // the check above may already have created it
   }
 
   TemporaryAlsaHome home_;
@@ -235,6 +245,69 @@ TEST_F(AlsaSpeakerTest, WithoutASoundDeviceOrBellStillTakesTheDuration) {
   home_.setAsoundrc("pcm.!default { type hw; card \"NoSuchCard\" }\n");
 
   EXPECT_GE(timedDosBeep(1440, 50), milliseconds(50));
+}
+
+// A sound device that does not drain: the tone goes into a pipe that is full and that nobody
+// empties, so ALSA's writes block. The beep gives up after its duration and a small margin, and
+// drops the tones that come while the device is stuck; once the pipe is emptied, tones play again.
+TEST_F(AlsaSpeakerTest, ADeviceThatDoesNotDrainIsGivenUpAndLaterTonesDropped) {
+  const fs::path pipe = home_.path("stalled.raw");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  // Held open for reading, so that ALSA can open it for writing, but not read yet.
+  const int held = open(pipe.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(held, 0);
+  std::size_t filled = 0;
+  const std::vector<char> block(4096);
+  for (ssize_t written; (written = write(held, block.data(), block.size())) > 0;) {
+    filled += static_cast<std::size_t>(written);
+  }
+  ASSERT_NO_FATAL_FAILURE(routeDefaultInto(pipe));
+  int bells = 0;
+  setFallbackBell([&bells] { ++bells; });
+
+  // Room for a busy machine, far below a device that is waited for.
+  const milliseconds slack(150);
+  const milliseconds givenUp = timedDosBeep(1440, 50);
+  EXPECT_GE(givenUp, milliseconds(50));
+  EXPECT_LT(givenUp, milliseconds(50) + AlsaSpeaker::kGiveUpMargin + slack);
+  const milliseconds dropped = timedDosBeep(1440, 500);
+  EXPECT_GE(dropped, milliseconds(500));
+  EXPECT_LT(dropped, milliseconds(500) + slack);
+  EXPECT_EQ(bells, 0);
+
+  std::atomic<bool> draining = true;
+  std::atomic<std::size_t> received = 0;
+  std::thread reader([&] {
+    std::vector<char> buffer(65536);
+    pollfd readable{held, POLLIN, 0};
+    while (draining) {
+      if (poll(&readable, 1, 20) > 0) {
+        const ssize_t got = read(held, buffer.data(), buffer.size());
+        received += got > 0 ? static_cast<std::size_t>(got) : 0;
+      }
+    }
+  });
+  const auto waitForBytes = [&](std::size_t count) {
+    const auto deadline = steady_clock::now() + std::chrono::seconds(2);
+    while (received < count && steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(milliseconds(10));
+    }
+    return received >= count;
+  };
+  // The stuck tone ends (about 4800 bytes), then a new one plays in full.
+  const std::size_t toneBytes = AlsaSpeaker::kSampleRate / 20 * sizeof(std::int16_t);
+  const std::size_t nearlyATone = toneBytes * 9 / 10;
+  EXPECT_TRUE(waitForBytes(filled + nearlyATone));
+  bool playedAgain = false;
+  for (int attempt = 0; attempt < 5 && !playedAgain; ++attempt) {
+    const std::size_t before = received;
+    timedDosBeep(1440, 50);
+    playedAgain = waitForBytes(before + nearlyATone);
+  }
+  EXPECT_TRUE(playedAgain);
+  draining = false;
+  reader.join();
+  close(held);
 }
 
 TEST_F(AlsaSpeakerTest, AnInstalledSpeakerTakesTheBeepsUntilRemoved) {
