@@ -38,14 +38,6 @@ int openFlags(int mode) {
   return flags;
 }
 
-int openRetrying(const char* name, int flags, int prot) {
-  int descriptor;
-  do {
-    descriptor = ::open(name, flags, static_cast<mode_t>(prot));
-  } while (descriptor < 0 && errno == EINTR);
-  return descriptor;
-}
-
 bool writeAll(int descriptor, const char* bytes, std::size_t count) {
   while (count > 0) {
     const ssize_t written = ::write(descriptor, bytes, count);
@@ -62,6 +54,35 @@ bool writeAll(int descriptor, const char* bytes, std::size_t count) {
 }
 
 }  // namespace
+
+int openRegularFile(const char* name, int flags, int prot) {
+  int descriptor;
+  do {
+    // Without O_NONBLOCK a pipe would hold the open until a writer or reader comes.
+    descriptor = ::open(name, flags | O_NONBLOCK | O_NOCTTY, static_cast<mode_t>(prot));
+  } while (descriptor < 0 && errno == EINTR);
+  if (descriptor < 0) {
+    return -1;
+  }
+  struct stat status {};
+  int reason = 0;
+  if (::fstat(descriptor, &status) != 0) {
+    reason = errno;
+  } else if (!S_ISREG(status.st_mode)) {
+    reason = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+  } else if ((flags & O_NONBLOCK) == 0) {
+    const int statusFlags = ::fcntl(descriptor, F_GETFL);
+    if (statusFlags < 0 || ::fcntl(descriptor, F_SETFL, statusFlags & ~O_NONBLOCK) != 0) {
+      reason = errno;
+    }
+  }
+  if (reason != 0) {
+    ::close(descriptor);
+    errno = reason;
+    return -1;
+  }
+  return descriptor;
+}
 
 // --- filebuf ---
 
@@ -88,13 +109,13 @@ bool filebuf::open(const char* name, int mode, int prot) {
   int descriptor = -1;
   if ((mode & ios::app) != 0 && (mode & ios::in) == 0) {
     // Readable too when the file allows, so that the end of the existing file can be examined.
-    descriptor = openRetrying(name, (flags & ~O_WRONLY) | O_RDWR, prot);
+    descriptor = openRegularFile(name, (flags & ~O_WRONLY) | O_RDWR, prot);
     if (descriptor < 0 && errno != EACCES) {
       return false;
     }
   }
   if (descriptor < 0) {
-    descriptor = openRetrying(name, flags, prot);
+    descriptor = openRegularFile(name, flags, prot);
   }
   if (descriptor < 0) {
     return false;

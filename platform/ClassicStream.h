@@ -7,6 +7,12 @@
 // stream that creates its file with in|out, and the text streams with CR LF line ends.
 namespace classic {
 
+// Opens `name` with the open(2) `flags` and keeps it only when it is a regular file (links
+// followed). Nothing else (a pipe, a device, a directory, a socket) can be opened as a file, and
+// opening never waits for a pipe's other end. The descriptor blocks as usual afterwards.
+// Every stream opens its file this way. -1 with errno set when the file cannot be opened.
+int openRegularFile(const char* name, int flags, int prot = 0);
+
 class ios {
  public:
   // Open flags.

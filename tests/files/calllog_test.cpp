@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/files/scratchdirectory.h"
+#include "tests/files/specialfiles.h"
 
 namespace {
 
@@ -123,14 +124,17 @@ TEST_F(calllogFile, AppendingNeverChangesWhatIsThereExceptACtrlZOrAMissingLineEn
   }
 }
 
-TEST_F(calllogFile, LogThatCannotBeWrittenIsReported) {
-  std::filesystem::create_directory(logName);
-  EXPECT_FALSE(calllog::appendLine(workedExample.c_str()));
-  std::filesystem::remove(logName);
-  std::filesystem::create_symlink("/dev/full", logName);
-  EXPECT_FALSE(calllog::appendLine(workedExample.c_str()));
-  // A line longer than the buffer meets the full disk at its write, before the close.
-  EXPECT_FALSE(calllog::appendLine(IString(std::string(10000, 'x'))));
+// Nothing but a regular file is a log: the line is refused (and not swallowed by a pipe), and
+// the log view stays empty (rather than reading a device without end).
+TEST_F(calllogFile, LogThatIsNoFileIsNeitherWrittenNorRead) {
+  ::alarm(20);  // a log that waits for a pipe ends the test
+  for (const specialfile& special : specialFiles) {
+    special.make(logName);
+    EXPECT_FALSE(calllog::appendLine(workedExample.c_str())) << special.what;
+    EXPECT_EQ(readAll(), std::vector<std::string>{}) << special.what;
+    std::filesystem::remove(logName);
+  }
+  ::alarm(0);
 }
 
 TEST_F(calllogFile, ReadOnlyLogIsReported) {

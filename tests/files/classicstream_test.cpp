@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/files/fulldisk.h"
 #include "tests/files/scratchdirectory.h"
+#include "tests/files/specialfiles.h"
 
 using classic::ios;
 
@@ -151,7 +153,7 @@ TEST_F(classicStream, HardfailSurvivesClearAndClose) {
 }
 
 TEST_F(classicStream, FailedCloseShowsOnlyAsFailbit) {
-  std::filesystem::create_symlink("/dev/full", fileName);
+  const fulldisk noRoom(0);
   classic::fstream full(fileName, ios::out | ios::binary);
   full.write("abc", 3);
   EXPECT_TRUE(full.good());  // still in the buffer
@@ -165,11 +167,37 @@ TEST_F(classicStream, FailedCloseShowsOnlyAsFailbit) {
 }
 
 TEST_F(classicStream, OutputLargerThanTheBufferFailsAtTheWriteThatMeetsTheFullDisk) {
-  std::filesystem::create_symlink("/dev/full", fileName);
+  const fulldisk noRoom(100);
   classic::fstream full(fileName, ios::out | ios::binary);
   const std::string block(10000, 'x');
   full.write(block.data(), block.size());
   EXPECT_EQ(full.rdstate(), ios::eofbit | ios::failbit);
+}
+
+// A pipe, a device or a directory under the file's name is no file: every kind of open refuses
+// it at once, and none waits for a pipe's other end or reads a device that never ends.
+TEST_F(classicStream, OnlyARegularFileOpens) {
+  const int modes[] = {ios::in | ios::out | ios::binary, ios::in, ios::out | ios::app,
+                       ios::out | ios::binary};
+  ::alarm(20);  // a stream that waits for a pipe ends the test
+  for (const specialfile& special : specialFiles) {
+    special.make(fileName);
+    for (int mode : modes) {
+      classic::fstream stream(fileName, mode);
+      EXPECT_FALSE(stream.is_open()) << special.what << ", mode " << mode;
+      EXPECT_EQ(stream.rdstate(), ios::failbit) << special.what << ", mode " << mode;
+    }
+    std::filesystem::remove(fileName);
+  }
+  ::alarm(0);
+
+  // A link to a regular file is that file.
+  writeFile("REAL.BIN", "old");
+  std::filesystem::create_symlink("REAL.BIN", fileName);
+  classic::fstream linked(fileName, ios::in | ios::out | ios::binary);
+  char content[4] = {};
+  EXPECT_TRUE(linked.read(content, 3).good());
+  EXPECT_STREQ(content, "old");
 }
 
 TEST_F(classicStream, TextModeWritesLineEndsAsCrLf) {

@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/files/fulldisk.h"
 #include "tests/files/scratchdirectory.h"
+#include "tests/files/specialfiles.h"
 
 namespace {
 
@@ -77,11 +79,16 @@ TEST_F(profileFile, LongerProfileKeepsItsTail) {
 }
 
 TEST_F(profileFile, ProfileThatCannotBeOpenedLoadsAsZeroAndRefusesTheSave) {
-  std::filesystem::create_directory(profileName);
-  settingsrecord loaded = nonZero;
-  profile::load(loaded);
-  EXPECT_EQ(loaded, allZero);
-  EXPECT_FALSE(profile::save(nonZero));
+  ::alarm(20);  // a profile that waits for a pipe ends the test
+  for (const specialfile& special : specialFiles) {
+    special.make(profileName);
+    settingsrecord loaded = nonZero;
+    profile::load(loaded);
+    EXPECT_EQ(loaded, allZero) << special.what;
+    EXPECT_FALSE(profile::save(nonZero)) << special.what;
+    std::filesystem::remove(profileName);
+  }
+  ::alarm(0);
 }
 
 TEST_F(profileFile, ReadOnlyProfileIsNeitherReadNorChanged) {
@@ -99,7 +106,7 @@ TEST_F(profileFile, ReadOnlyProfileIsNeitherReadNorChanged) {
 }
 
 TEST_F(profileFile, SaveOnAFullDiskIsReported) {
-  std::filesystem::create_symlink("/dev/full", profileName);
+  const fulldisk noRoom(10);
   EXPECT_FALSE(profile::save(nonZero));  // the failure shows only when the buffer is written out
 }
 
