@@ -1,6 +1,7 @@
 #include "files/profile.h"
 
 #include <cstdint>
+#include <optional>
 #include <type_traits>
 
 #include "files/dbstream.h"
@@ -12,15 +13,21 @@ namespace {
 
 // Read and write, created empty when missing, never emptied.
 constexpr int profileMode = classic::ios::in | classic::ios::out | classic::ios::binary;
+constexpr int readOnlyMode = classic::ios::in | classic::ios::binary;
 
 }  // namespace
 
 void profile::load(settingsrecord& target) {
   try {
-    dbstream stream(fileName, profileMode, classic::filebuf::openprot);
-    stream >> target.alarmMinutes >> target.acousticAlarm >> target.alarmMessage >>
+    std::optional<dbstream> stream;
+    stream.emplace(fileName, profileMode, classic::filebuf::openprot);
+    if (!stream->is_open()) {
+      // A profile that may not be written still holds the settings; the save reports the rest.
+      stream.emplace(fileName, readOnlyMode, classic::filebuf::openprot);
+    }
+    *stream >> target.alarmMinutes >> target.acousticAlarm >> target.alarmMessage >>
         target.tonePerUnit >> target.logEnabled;
-    stream.close();
+    stream->close();
   } catch (const IException&) {
     target = settingsrecord{};  // also the values read before the failure
   }

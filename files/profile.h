@@ -8,8 +8,9 @@ class profile {
  public:
   static constexpr const char* fileName = "TARVOKE.INI";
 
-  // Reads the five settings into `target`, creating an empty profile when there is none. Any
-  // failure (a short or unreadable profile) sets all five to 0.
+  // Reads the five settings into `target`, creating an empty profile when there is none; a
+  // profile that may only be read is read. Any failure (a short or unreadable profile) sets all
+  // five to 0.
   static void load(settingsrecord& target);
   // Writes the five settings over offsets 0 to 19; false when they did not reach the file.
   static bool save(const settingsrecord& source);

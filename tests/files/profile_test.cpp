@@ -91,17 +91,34 @@ TEST_F(profileFile, ProfileThatCannotBeOpenedLoadsAsZeroAndRefusesTheSave) {
   ::alarm(0);
 }
 
-TEST_F(profileFile, ReadOnlyProfileIsNeitherReadNorChanged) {
-  writeFile(profileName, workedExample);
-  std::filesystem::permissions(profileName, std::filesystem::perms::owner_read |
-                                                std::filesystem::perms::group_read |
-                                                std::filesystem::perms::others_read);
-  runAsUser([] {
-    settingsrecord loaded = nonZero;
-    profile::load(loaded);
-    EXPECT_EQ(loaded, allZero);
-    EXPECT_FALSE(profile::save(nonZero));
-    EXPECT_EQ(readFile(profileName), workedExample);
+// A profile the user may only read still gives its settings; only the save at the end fails,
+// and the file stays as it was.
+TEST_F(profileFile, ReadOnlyProfileIsReadButNotChanged) {
+  namespace fs = std::filesystem;
+  struct readOnlyCase {
+    const char* what;
+    std::string content;
+    settingsrecord loaded;
+  };
+  const readOnlyCase cases[] = {
+      {"the worked example", workedExample, {15, 1, 0, 1, 1}},
+      {"a longer profile", workedExample + "tail", {15, 1, 0, 1, 1}},
+      {"a short profile", std::string(19, '\x01'), allZero},
+  };
+  writeFile(profileName, "");
+  runAsUser([&] {
+    for (const readOnlyCase& c : cases) {
+      fs::permissions(profileName, fs::perms::owner_write, fs::perm_options::add);
+      writeFile(profileName, c.content);
+      fs::permissions(profileName,
+                      fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                      fs::perm_options::remove);
+      settingsrecord loaded = nonZero;
+      profile::load(loaded);
+      EXPECT_EQ(loaded, c.loaded) << c.what;
+      EXPECT_FALSE(profile::save(nonZero)) << c.what;
+      EXPECT_EQ(readFile(profileName), c.content) << c.what;
+    }
   });
 }
 

@@ -199,6 +199,29 @@ TEST_F(MeterFiles, AProfileThatCannotBeWrittenIsReportedAloneAfterTheWindowHasGo
   EXPECT_EQ(session.screen().stepsLeft(), 0u);
 }
 
+// A profile the user may only read keeps its settings in force for the run (here: calls are
+// logged); only the save at the end is refused, with its box.
+TEST_F(MeterFiles, AReadOnlyProfileIsInForceAndOnlyItsSaveFails) {
+  logOn();
+  std::filesystem::permissions("TARVOKE.INI", std::filesystem::perms::owner_read);
+  runAsUser([&] {
+    open();
+    EXPECT_EQ(settings, (settingsrecord{.logEnabled = 1}));
+    startAndRun(3);
+    stop();
+    EXPECT_TRUE(exists("TARVOKE.DAT"));
+    std::string text;
+    session.whenWaiting([&] {
+      text = session.messageBoxText();
+      session.enter();
+    });
+    window.reset();
+    EXPECT_EQ(text, "CFG-Datei konnte nicht erstellt werden.");
+    EXPECT_EQ(readFile("TARVOKE.INI"),
+              bytes({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0}));
+  });
+}
+
 TEST_F(MeterFiles, SettingsChangedInSetupReachTheProfileAtTheEnd) {
   open();
   session.whenWaiting([&] {
