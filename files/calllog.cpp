@@ -1,6 +1,10 @@
 #include "files/calllog.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "platform/ClassicStream.h"
@@ -11,8 +15,7 @@ namespace {
 // A new log is an ordinary file: read and write for its owner, read for others (umask applies).
 constexpr int newLogRights = 0644;
 
-// The log opened for appending as text; it can tell whether the text already there ends with a
-// complete line.
+// The log opened for appending as text, locked against other appenders while it is open.
 class logappender : public classic::ofstream {
  public:
   logappender() : classic::ofstream(calllog::fileName, app, newLogRights) {}
@@ -20,6 +23,25 @@ class logappender : public classic::ofstream {
   bool endsWithCompleteLine() const {
     const int last = lastByteOfFile();
     return last == -1 || last == '\n';  // -1: empty, or nothing that can be looked at
+  }
+
+  // Appends `text` in one write and has it reach the disk. When any of that fails the log is cut
+  // back to its length before, so that it holds whole lines only (a full disk leaves no piece).
+  bool appendWhole(const std::string& text) {
+    struct stat before;
+    if (::fstat(descriptor(), &before) != 0) {
+      return false;
+    }
+    write(text.data(), text.size());
+    syncToDisk();
+    if (fail()) {
+      if (::ftruncate(descriptor(), before.st_size) == 0) {
+        ::fsync(descriptor());
+      }
+      return false;
+    }
+    close();
+    return !fail();
   }
 };
 
@@ -51,14 +73,11 @@ bool calllog::appendLine(const IString& line) {
   if (file.fail()) {
     return false;
   }
-  if (!file.endsWithCompleteLine()) {
-    file.put('\n');  // a hand-edited last line would otherwise swallow this one in its zone
-  }
-  file.write(line.c_str(), line.length());
-  file.put('\n');
-  const bool written = !file.fail();
-  file.close();
-  return written && !file.fail();
+  // A hand-edited last line without its line end would otherwise swallow this one in its zone.
+  std::string text(file.endsWithCompleteLine() ? 0 : 1, '\n');
+  text.append(line.c_str(), line.length());
+  text += '\n';
+  return file.appendWhole(text);
 }
 
 void calllog::readLines(const std::function<void(const IString&)>& eachLine) {

@@ -38,9 +38,11 @@ bool profile::save(const settingsrecord& source) {
     dbstream stream(fileName, profileMode, classic::filebuf::openprot);
     stream << source.alarmMinutes << source.acousticAlarm << source.alarmMessage
            << source.tonePerUnit << source.logEnabled;
-    // The bytes reach the disk only here; a full disk shows only now.
+    // The bytes reach the file only here, so a full disk shows only now; and they must reach
+    // the disk before the program ends, which may be just before the power goes.
+    const bool synced = !stream.syncToDisk().fail();
     stream.close();
-    return !stream.fail();
+    return synced && !stream.fail();
   } catch (const IException&) {
     return false;
   }

@@ -1,12 +1,14 @@
 #include "platform/ClassicStream.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 
 namespace classic {
 
@@ -51,6 +53,37 @@ bool writeAll(int descriptor, const char* bytes, std::size_t count) {
     count -= static_cast<std::size_t>(written);
   }
   return true;
+}
+
+// Waits for the lock that appenders take turns with. Where there are no locks (some network
+// file systems) the append goes ahead unlocked rather than not at all.
+void lockForAppending(int descriptor) {
+  while (::flock(descriptor, LOCK_EX) != 0 && errno == EINTR) {
+  }
+}
+
+bool syncRetrying(int descriptor) {
+  int result;
+  do {
+    result = ::fsync(descriptor);
+  } while (result != 0 && errno == EINTR);
+  return result == 0;
+}
+
+// The folder's entry of a new file reaches the disk only with the folder. A folder that cannot
+// be opened for that is left to the file system.
+bool syncFolderOf(const std::string& name) {
+  std::filesystem::path folder = std::filesystem::path(name).parent_path();
+  if (folder.empty()) {
+    folder = ".";
+  }
+  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) {
+    return true;
+  }
+  const bool synced = syncRetrying(descriptor);
+  ::close(descriptor);
+  return synced;
 }
 
 }  // namespace
@@ -106,6 +139,8 @@ bool filebuf::open(const char* name, int mode, int prot) {
     return false;  // the file would have to exist and not exist at once
   }
   const int flags = openFlags(mode);
+  struct stat before;
+  const bool existed = ::stat(name, &before) == 0;
   int descriptor = -1;
   if ((mode & ios::app) != 0 && (mode & ios::in) == 0) {
     // Readable too when the file allows, so that the end of the existing file can be examined.
@@ -120,10 +155,15 @@ bool filebuf::open(const char* name, int mode, int prot) {
   if (descriptor < 0) {
     return false;
   }
+  if ((mode & ios::app) != 0) {
+    lockForAppending(descriptor);
+  }
   if ((mode & (ios::ate | ios::app)) != 0) {
-    ::lseek(descriptor, 0, SEEK_END);  // fails harmlessly on devices and pipes
+    ::lseek(descriptor, 0, SEEK_END);
   }
   descriptor_ = descriptor;
+  created_ = !existed && (flags & O_CREAT) != 0;
+  name_ = name;
   mayRead_ = (mode & ios::in) != 0;
   mayWrite_ = (mode & ios::out) != 0;
   buffer_.clear();
@@ -139,6 +179,8 @@ bool filebuf::close() {
   const bool flushed = flush();
   const bool closed = ::close(descriptor_) == 0;  // the descriptor is released even on failure
   descriptor_ = -1;
+  created_ = false;
+  name_.clear();
   buffer_.clear();
   readPosition_ = 0;
   holdsOutput_ = false;
@@ -153,6 +195,17 @@ bool filebuf::flush() {
   buffer_.clear();
   holdsOutput_ = false;
   return written;
+}
+
+bool filebuf::syncToDisk() {
+  if (!is_open() || !flush() || !syncRetrying(descriptor_)) {
+    return false;
+  }
+  if (created_ && !syncFolderOf(name_)) {
+    return false;
+  }
+  created_ = false;  // the entry is on the disk now
+  return true;
 }
 
 bool filebuf::returnReadAhead() {
@@ -278,6 +331,13 @@ void fstream::close() {
   } else {
     setstate(failbit);
   }
+}
+
+fstream& fstream::syncToDisk() {
+  if (!buffer_.syncToDisk()) {
+    setstate(failbit | badbit);
+  }
+  return *this;
 }
 
 int fstream::descriptor() {

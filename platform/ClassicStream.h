@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 // The classic stream library: open flags and state bits in one word each, a bidirectional file
@@ -76,6 +77,9 @@ class filebuf {
 
   // Writes out pending output; false when the file refused it (the output is dropped then).
   bool flush();
+  // Writes out pending output and waits until the file's data are on the disk, and the file's
+  // entry in its folder too when this open created the file.
+  bool syncToDisk();
   // Hands back the bytes read ahead, so that the descriptor's offset is the stream's position.
   bool returnReadAhead();
   int fd() const { return descriptor_; }
@@ -93,6 +97,8 @@ class filebuf {
   long fill();
 
   int descriptor_ = -1;
+  bool created_ = false;  // by this open, as far as can be told
+  std::string name_;
   bool mayRead_ = false;
   bool mayWrite_ = false;
   std::vector<char> buffer_;
@@ -115,6 +121,9 @@ class fstream : public ios {
   // Writes out pending output and closes the file. A failure shows only as failbit; success clears
   // every state bit but hardfail.
   void close();
+  // Writes out pending output and waits until it is on the disk, so that it survives a power cut.
+  // A failure sets failbit and badbit.
+  fstream& syncToDisk();
 
   // Output: nothing is stored while any state bit is set (failbit is added then).
   fstream& put(char c);
@@ -159,6 +168,10 @@ class ifstream : public fstream {
 
 // Output text stream (ios::out is always added). With ios::app in text mode one Ctrl-Z at the end
 // of the existing file is dropped, so the new text follows the last line.
+//
+// With ios::app (any stream) the file's advisory lock (flock) is held from the open to the close:
+// appenders in other processes take turns, each seeing the end of the file that the one before
+// left, the Ctrl-Z drop included.
 class ofstream : public fstream {
  public:
   explicit ofstream(const char* name, int mode = out, int prot = filebuf::openprot)

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/files/fulldisk.h"
 #include "tests/files/scratchdirectory.h"
 #include "tests/files/specialfiles.h"
 
@@ -135,6 +136,79 @@ TEST_F(calllogFile, LogThatIsNoFileIsNeitherWrittenNorRead) {
     std::filesystem::remove(logName);
   }
   ::alarm(0);
+}
+
+// A disk that fills up in the middle of a line: the append is reported, and the log keeps whole
+// lines only, so that the next line does not follow a piece of this one.
+TEST_F(calllogFile, AFailedAppendLeavesTheLogAsItWas) {
+  struct fullCase {
+    const char* what;
+    std::string before;
+    std::size_t room;  // bytes the disk takes before it is full
+  };
+  const fullCase cases[] = {
+      {"full in the middle of the line", "old\r\n", 8},
+      {"full before the first byte", "old\r\n", 0},
+      {"full in the middle of the first line", "", 8},
+      {"full after the line end a last line lacked", "old", 2},
+      {"full just before the new line end", "old\r\n", workedExample.size() + 1},
+  };
+  for (const fullCase& c : cases) {
+    writeFile(logName, c.before);
+    {
+      const fulldisk full(c.before.size() + c.room);
+      EXPECT_FALSE(calllog::appendLine(workedExample.c_str())) << c.what;
+    }
+    EXPECT_EQ(readFile(logName), c.before) << c.what;
+    ASSERT_TRUE(calllog::appendLine("next")) << c.what;
+    EXPECT_EQ(readFile(logName), c.before + (c.before == "old" ? "\r\n" : "") + "next\r\n")
+        << c.what;
+  }
+}
+
+// Two programs that append to one log at once: every line arrives whole, once, and no line end
+// is added that a line of the other did not need.
+TEST_F(calllogFile, TwoProgramsAppendingAtOnceLoseNothingAndAddNothing) {
+  // Long lines cross the file's page boundaries often, where a look at the end of the file can
+  // meet a line the other program is still writing.
+  const std::string lineOf[] = {workedExample + std::string(3000, 'a'),
+                                workedExample + std::string(2000, 'b')};
+  constexpr int linesEach = 200;
+  std::fflush(nullptr);
+  pid_t writers[2];
+  for (int writer = 0; writer < 2; ++writer) {
+    writers[writer] = ::fork();
+    ASSERT_NE(writers[writer], -1);
+    if (writers[writer] == 0) {
+      bool allWritten = true;
+      for (int line = 0; line < linesEach; ++line) {
+        allWritten = calllog::appendLine(lineOf[writer].c_str()) && allWritten;
+      }
+      ::_exit(allWritten ? 0 : 1);
+    }
+  }
+  for (pid_t writer : writers) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  }
+  int counted[2] = {0, 0};
+  int others = 0;
+  const std::string log = readFile(logName);
+  for (std::size_t start = 0, end; (end = log.find("\r\n", start)) != std::string::npos;
+       start = end + 2) {
+    const std::string line = log.substr(start, end - start);
+    if (line == lineOf[0]) {
+      ++counted[0];
+    } else if (line == lineOf[1]) {
+      ++counted[1];
+    } else {
+      ++others;
+    }
+  }
+  EXPECT_EQ(counted[0], linesEach);
+  EXPECT_EQ(counted[1], linesEach);
+  EXPECT_EQ(others, 0);
 }
 
 TEST_F(calllogFile, ReadOnlyLogIsReported) {
