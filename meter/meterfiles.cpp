@@ -1,6 +1,8 @@
 // The main window's side of the settings profile and the call log: what goes to the files, and
 // the message boxes when it does not get there.
 
+#include <ctime>
+
 #include "files/calllog.h"
 #include "files/callrecord.h"
 #include "files/profile.h"
@@ -10,6 +12,7 @@
 #include "platform/IException.h"
 #include "platform/IMessageBox.h"
 #include "platform/ITime.h"
+#include "platform/LocalClock.h"
 #include "tariffs/TariffZones.h"
 
 namespace {
@@ -30,8 +33,11 @@ void meterwindow::saveSettings() {
 }
 
 void meterwindow::logCall(int event) {
-  IString time = ITime::now().asString("%T");
-  IString date = IDate::today().asString("%d.%m.%Y");
+  // One reading of the clock for both, so that a call begun at midnight never takes the time of
+  // one day and the date of the next.
+  const std::tm now = localNow();
+  IString time = ITime(now).asString("%T");
+  IString date = IDate(now).asString("%d.%m.%Y");
   if (event == callStart) {
     callrecord[startDate] = date;
     callrecord[beginTime] = time;

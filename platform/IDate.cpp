@@ -36,9 +36,10 @@ IDate::IDate(int year, int dayOfYear) {
   year_ = date.year;
 }
 
+IDate::IDate(const std::tm& local) : IDate(local.tm_mday, local.tm_mon + 1, local.tm_year + 1900) {}
+
 IDate IDate::today() {
-  const std::tm local = localNow();
-  return IDate(local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
+  return IDate(localNow());
 }
 
 int IDate::dayOfYear() const {

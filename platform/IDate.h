@@ -1,5 +1,7 @@
 #pragma once
 
+#include <ctime>
+
 #include "platform/IString.h"
 
 // The class library's date: a day of the Gregorian calendar.
@@ -10,6 +12,9 @@ class IDate {
   // Day `dayOfYear` of `year`, counted from 1 January = 1; raises IInvalidParameter outside
   // 1..365 (366 in a leap year).
   IDate(int year, int dayOfYear);
+
+  // The date of a local time as the C runtime breaks it down (localNow()).
+  explicit IDate(const std::tm& local);
 
   // Today's local date.
   static IDate today();

@@ -18,10 +18,12 @@ ITime::ITime(int hours, int minutes, int seconds)
 ITime::ITime(long secondsSinceMidnight)
     : seconds_((secondsSinceMidnight % secondsPerDay + secondsPerDay) % secondsPerDay) {}
 
+// A leap second (:60) counts as the last second of its minute, not as the next day.
+ITime::ITime(const std::tm& local)
+    : ITime(local.tm_hour, local.tm_min, std::min(local.tm_sec, 59)) {}
+
 ITime ITime::now() {
-  const std::tm local = localNow();
-  // A leap second (:60) counts as the last second of its minute, not as the next day.
-  return ITime(local.tm_hour, local.tm_min, std::min(local.tm_sec, 59));
+  return ITime(localNow());
 }
 
 IString ITime::asString(const char* pattern) const {

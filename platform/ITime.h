@@ -1,5 +1,7 @@
 #pragma once
 
+#include <ctime>
+
 #include "platform/IString.h"
 
 // The class library's time of day, to the second. Times run round a 24-hour dial: whatever is
@@ -8,6 +10,9 @@ class ITime {
  public:
   ITime(int hours, int minutes, int seconds);
   explicit ITime(long secondsSinceMidnight);
+
+  // The time of day of a local time as the C runtime breaks it down (localNow()).
+  explicit ITime(const std::tm& local);
 
   // The local time of day now.
   static ITime now();

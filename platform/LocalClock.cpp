@@ -5,16 +5,45 @@
 
 namespace {
 
-std::optional<std::tm>& fixedLocalTime() {
-  static std::optional<std::tm> fixed;
+std::optional<FixedLocalTime::Setting>& fixedLocalTime() {
+  static std::optional<FixedLocalTime::Setting> fixed;
   return fixed;
+}
+
+constexpr long secondsPerDay = 86400;
+
+std::tm localTimeOf(long serialDay, long secondOfDay) {
+  const civil::Date date = civil::dateOfSerialDay(serialDay);
+  std::tm local{};
+  local.tm_mday = date.day;
+  local.tm_mon = date.month - 1;
+  local.tm_year = date.year - 1900;
+  local.tm_hour = static_cast<int>(secondOfDay / 3600);
+  local.tm_min = static_cast<int>(secondOfDay / 60 % 60);
+  local.tm_sec = static_cast<int>(secondOfDay % 60);
+  local.tm_yday = static_cast<int>(serialDay - civil::serialDay(date.year, 1, 1));
+  local.tm_wday = static_cast<int>(((serialDay + 4) % 7 + 7) % 7);  // 1 January 1970: a Thursday
+  local.tm_isdst = -1;
+  return local;
+}
+
+std::tm movedOn(const std::tm& local, int seconds) {
+  const long serial = civil::serialDay(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+  const long total =
+      serial * secondsPerDay + local.tm_hour * 3600L + local.tm_min * 60L + local.tm_sec + seconds;
+  const long day = total >= 0 ? total / secondsPerDay : (total + 1) / secondsPerDay - 1;
+  return localTimeOf(day, total - day * secondsPerDay);
 }
 
 }  // namespace
 
 std::tm localNow() {
-  if (fixedLocalTime()) {
-    return *fixedLocalTime();
+  if (std::optional<FixedLocalTime::Setting>& fixed = fixedLocalTime()) {
+    const std::tm now = fixed->time;
+    if (fixed->secondsPerRead != 0) {
+      fixed->time = movedOn(now, fixed->secondsPerRead);
+    }
+    return now;
   }
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -25,20 +54,15 @@ std::tm localNow() {
   return local;
 }
 
-FixedLocalTime::FixedLocalTime(int day, int month, int year, int hours, int minutes, int seconds)
+FixedLocalTime::FixedLocalTime(int day, int month, int year, int hours, int minutes, int seconds,
+                               int secondsPerRead)
     : previous_(fixedLocalTime()) {
-  const long serial = civil::serialDay(year, month, day);
-  std::tm fixed{};
-  fixed.tm_mday = day;
-  fixed.tm_mon = month - 1;
-  fixed.tm_year = year - 1900;
+  // Taken as given, so that a leap second (:60) can be fixed too.
+  std::tm fixed = localTimeOf(civil::serialDay(year, month, day), 0);
   fixed.tm_hour = hours;
   fixed.tm_min = minutes;
   fixed.tm_sec = seconds;
-  fixed.tm_yday = static_cast<int>(serial - civil::serialDay(year, 1, 1));
-  fixed.tm_wday = static_cast<int>(((serial + 4) % 7 + 7) % 7);  // 1 January 1970 was a Thursday
-  fixed.tm_isdst = -1;
-  fixedLocalTime() = fixed;
+  fixedLocalTime() = Setting{fixed, secondsPerRead};
 }
 
 FixedLocalTime::~FixedLocalTime() {

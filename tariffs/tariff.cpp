@@ -1,11 +1,13 @@
 #include "tariffs/tariff.h"
 
 #include <algorithm>
+#include <ctime>
 #include <string>
 
 #include "platform/IDate.h"
 #include "platform/IException.h"
 #include "platform/ITime.h"
+#include "platform/LocalClock.h"
 #include "tariffs/TariffZones.h"
 #include "tariffs/calendar.h"
 #include "tariffs/dateutil.h"
@@ -49,8 +51,11 @@ void checkZone(int zone) {
 
 int tariff::unitLength(int zone) const {
   checkZone(zone);
-  const int hour = static_cast<int>(ITime::now().asSeconds() / 3600);
-  const IDate today = IDate::today();
+  // One reading of the clock for both, so that the hour and the day never come from either
+  // side of midnight.
+  const std::tm now = localNow();
+  const int hour = ITime(now).hours();
+  const IDate today(now);
   if (isWorkday(today.dayOfMonth(), today.monthOfYear(), today.year()) == 1) {
     return workdayUnits[zone][hour];
   }

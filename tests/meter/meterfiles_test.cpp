@@ -124,6 +124,18 @@ TEST_F(MeterFiles, LoggingSwitchedOnDuringACallLogsThatCallsOwnStart) {
             "14.03.1997,11:00:00,11:00:05,5,1,0.12 DM,Fernzone\r\n");
 }
 
+// A call started in the last second of a day carries that day's date with its time, although
+// the clock moves on between any two reads.
+TEST_F(MeterFiles, ACallStartedAtMidnightTakesTheDateOfItsBeginTime) {
+  logOn();
+  open();
+  localTime.reset();
+  localTime.emplace(7, 3, 1997, 23, 59, 59, 1);
+  startAndRun(2);
+  stop();
+  EXPECT_EQ(readFile("TARVOKE.DAT").substr(0, 20), "07.03.1997,23:59:59,");
+}
+
 TEST_F(MeterFiles, ALogThatCannotBeWrittenIsReportedInABoxUnderTheMainTitle) {
   std::filesystem::create_directory("TARVOKE.DAT");
   logOn();

@@ -25,6 +25,17 @@ TEST(FixedLocalTime, BringsBackTheOuterTimeWhenItEnds) {
   EXPECT_EQ(ITime::now(), ITime(23, 59, 59));
 }
 
+TEST(FixedLocalTime, CanMoveOnAtEveryReadIntoTheNextDayAndYear) {
+  const FixedLocalTime clock(31, 12, 1997, 23, 59, 58, 1);
+  EXPECT_EQ(ITime::now(), ITime(23, 59, 58));
+  EXPECT_EQ(IDate::today(), IDate(31, 12, 1997));  // read at 23:59:59
+  const std::tm newYear = localNow();
+  EXPECT_EQ(IDate(newYear), IDate(1, 1, 1998));
+  EXPECT_EQ(ITime(newYear), ITime(0, 0, 0));
+  EXPECT_EQ(newYear.tm_wday, 4);  // a Thursday
+  EXPECT_EQ(newYear.tm_yday, 0);
+}
+
 TEST(FixedLocalTime, ALeapSecondStaysInItsDay) {
   const FixedLocalTime clock(31, 12, 2016, 23, 59, 60);
   EXPECT_EQ(ITime::now().asSeconds(), 86399);

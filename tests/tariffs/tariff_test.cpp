@@ -153,6 +153,21 @@ TEST(UnitLengthOverTime, ReadsTheClockAgainOnEveryCall) {
   }
 }
 
+// The clock moves on between any two reads: at the last second of a day the hour and the day
+// must still come from the same moment.
+TEST(UnitLengthOverTime, TakesTheHourAndTheDayFromOneMoment) {
+  struct Case {
+    Day date;
+    int expected;
+  };
+  // Zone 11 at 23:59:59: 50 on a workday night, 54 on an off-day night.
+  const Case cases[] = {{friday7March1997, 50}, {sunday9March1997, 54}};
+  for (const Case& c : cases) {
+    const FixedLocalTime clock(c.date.day, c.date.month, c.date.year, 23, 59, 59, 1);
+    EXPECT_EQ(tariff().unitLength(11), c.expected) << c.date.day << ".3.1997 23:59:59";
+  }
+}
+
 TEST(UnitLengthOfAnUnknownZone, IsRefusedNamingTheZone) {
   const FixedLocalTime clock(10, 3, 1997, 12, 0, 0);
   for (int zone : {-1, 21, 1000}) {
