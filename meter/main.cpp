@@ -1,5 +1,7 @@
 // Tarvolo 2.0: a telephone-call cost meter.
 
+#include "files/profile.h"
+#include "files/settings.h"
 #include "meter/meterwindow.h"
 #include "platform/IApplication.h"
 #include "platform/WindowSystem.h"
@@ -17,6 +19,10 @@ int main() {
     window.addToWindowList();
     window.setFocus();
     window.show();
+    // A session that ends the program ends it as a close of the window; a screen that has gone
+    // leaves no window to close, but the settings are kept all the same.
+    IApplication::current().closeOnTermination(window);
+    IApplication::current().whenScreenLost([] { profile::save(settings); });
     IApplication::current().run();
   }
   return 0;

@@ -1,9 +1,29 @@
 #include "platform/IApplication.h"
 
+#include <utility>
+
+#include "platform/IWindow.h"
+#include "platform/TerminationSignals.h"
 #include "platform/WindowSystem.h"
 
 void ICurrentApplication::run() {
   WindowSystem::instance().runApplicationLoop();
+}
+
+void ICurrentApplication::closeOnTermination(const IWindow& frame) {
+  TerminationSignals::closeOnSignal(frame.handle());
+}
+
+void ICurrentApplication::whenScreenLost(std::function<void()> lastWords) {
+  lastWords_ = std::move(lastWords);
+}
+
+void ICurrentApplication::screenLost() {
+  std::function<void()> lastWords = std::move(lastWords_);
+  lastWords_ = nullptr;
+  if (lastWords) {
+    lastWords();
+  }
 }
 
 ICurrentApplication& IApplication::current() {

@@ -7,6 +7,7 @@
 #include "platform/IException.h"
 #include "platform/IHandler.h"
 #include "platform/IWindow.h"
+#include "platform/TerminationSignals.h"
 
 namespace {
 
@@ -493,6 +494,7 @@ void WindowSystem::dispatch(const Message& message) {
 
 void WindowSystem::dispatchPending() {
   postDueTimers();
+  postTerminationRequest();
   while (!queue_.empty()) {
     Message message = queue_.front();
     queue_.pop_front();
@@ -500,7 +502,9 @@ void WindowSystem::dispatchPending() {
       continue;  // no loop runs that it could end
     }
     if (message.message == WM_QUIT) {
-      sendMessage(message.window, WM_SYSCOMMAND, SC_CLOSE, CMDSRC_OTHER);
+      if (!closeForQuit(message)) {
+        return;  // the quit waits for the modal run it ended to unwind
+      }
     } else {
       dispatch(message);
     }
@@ -509,6 +513,7 @@ void WindowSystem::dispatchPending() {
 
 bool WindowSystem::takeMessage(Message& message) {
   postDueTimers();
+  postTerminationRequest();
   if (queue_.empty()) {
     if (screen_ == nullptr) {
       throw IInvalidRequest("a message loop needs a screen",
@@ -516,6 +521,7 @@ bool WindowSystem::takeMessage(Message& message) {
     }
     screen_->waitForInput(nextTimerDue());
     postDueTimers();
+    postTerminationRequest();
   }
   if (queue_.empty()) {
     return false;
@@ -539,11 +545,43 @@ void WindowSystem::runLoop(const std::function<bool()>& finished, bool modal) {
         }
         return;
       }
-      // A quit that names a window asks that window to close.
-      sendMessage(message.window, WM_SYSCOMMAND, SC_CLOSE, CMDSRC_OTHER);
+      closeForQuit(message);
       continue;
     }
     dispatch(message);
+  }
+}
+
+// A quit that names a window asks that window to close, as the session's end does. The modal
+// windows close first, the newest first, each ending its own run before the quit comes round
+// again (it goes back to the front of the queue): nothing may go on running inside a modal run
+// whose owner is gone. False when the quit went back.
+bool WindowSystem::closeForQuit(const Message& quit) {
+  if (!exists(quit.window)) {
+    return true;
+  }
+  ModalRun* newest = nullptr;
+  for (ModalRun* run : modalRuns_) {
+    if (!run->ended) {
+      newest = run;
+    }
+  }
+  if (newest == nullptr || newest->frame == quit.window) {
+    sendMessage(quit.window, WM_SYSCOMMAND, SC_CLOSE, CMDSRC_OTHER);
+    return true;
+  }
+  sendMessage(newest->frame, WM_SYSCOMMAND, SC_CLOSE, CMDSRC_OTHER);
+  if (!newest->ended) {
+    dismiss(newest->frame, DID_CANCEL);  // a frame that would not close
+  }
+  queue_.push_front(quit);
+  return false;
+}
+
+// A caught termination signal is a quit that names the frame to close.
+void WindowSystem::postTerminationRequest() {
+  if (HWND frame = TerminationSignals::takeCloseRequest(); frame != 0) {
+    postMessage(frame, WM_QUIT);
   }
 }
 

@@ -146,6 +146,8 @@ class WindowSystem {
   bool deliver(HWND window, ULONG message, MPARAM parameter1, MPARAM parameter2);
   bool takeMessage(Message& message);
   void runLoop(const std::function<bool()>& finished, bool modal);
+  bool closeForQuit(const Message& quit);
+  void postTerminationRequest();
   ModalRun* modalRunFor(HWND frame) const;
   HWND controlWithFocus(HWND frame) const;
   HWND defaultButton(HWND frame) const;

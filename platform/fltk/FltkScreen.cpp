@@ -8,6 +8,7 @@
 #include <chrono>
 
 #include "platform/Speaker.h"
+#include "platform/TerminationSignals.h"
 #include "platform/WindowSystem.h"
 #include "platform/fltk/FltkCheckBox.h"
 #include "platform/fltk/FltkContainer.h"
@@ -48,11 +49,19 @@ bool isUserInput(int event) {
 
 FltkScreen::FltkScreen() {
   openDisplay();
+  endProgramWhenDisplayLost();
   Fl::event_dispatch(dispatchEvent);
   setFallbackBell(ringDisplayBell);
+  // A caught termination signal only needs to end the wait; the core takes it from the pipe.
+  if (TerminationSignals::descriptor() >= 0) {
+    Fl::add_fd(TerminationSignals::descriptor(), FL_READ, [](int, void*) {});
+  }
 }
 
 FltkScreen::~FltkScreen() {
+  if (TerminationSignals::descriptor() >= 0) {
+    Fl::remove_fd(TerminationSignals::descriptor());
+  }
   setFallbackBell(nullptr);
   Fl::event_dispatch(nullptr);
   WindowSystem::instance().useScreen(nullptr);

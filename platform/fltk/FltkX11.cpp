@@ -5,14 +5,29 @@
 #include <FL/fl_ask.H>
 #include <FL/x.H>
 
+#include <cstdlib>
+
+#include "platform/IApplication.h"
+
 namespace {
 constexpr long netWmStateRemove = 0;
 constexpr long netWmStateAdd = 1;
 constexpr long sourceIsApplication = 1;
+
+// Xlib ends the program when this returns, so it does not. _Exit, because nothing may touch the
+// display any more, as the destructors and exit handlers of the toolkit would.
+int displayLost(Display*) {
+  IApplication::current().screenLost();
+  std::_Exit(1);
+}
 }  // namespace
 
 void openDisplay() {
   fl_open_display();
+}
+
+void endProgramWhenDisplayLost() {
+  XSetIOErrorHandler(displayLost);
 }
 
 void ringDisplayBell() {

@@ -8,6 +8,10 @@ class Fl_Window;
 // Opens the X display (FLTK ends the program with a message when there is none).
 void openDisplay();
 
+// From now on a lost connection to the display (the X server has gone) ends the program with exit
+// code 1, after the application's last words (ICurrentApplication::whenScreenLost).
+void endProgramWhenDisplayLost();
+
 // Rings the display's bell now.
 void ringDisplayBell();
 

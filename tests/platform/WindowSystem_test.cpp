@@ -243,6 +243,20 @@ TEST_F(WindowSystemTest, AQuitNamingAWindowClosesThatWindow) {
   EXPECT_FALSE(frame.isValid());
 }
 
+// As at the end of a session: the window's modal windows close first, and the window itself only
+// once their runs have unwound, so that nothing runs on inside a run whose owner is gone.
+TEST_F(WindowSystemTest, AQuitNamingAWindowClosesItsModalWindowsFirst) {
+  IFrameWindow owner(testDialogId);
+  owner.show();
+  IFrameWindow dialog(testDialogId, IWindow::desktopWindow(), &owner);
+  session.whenWaiting([&] { session.system().postMessage(owner.handle(), WM_QUIT); });
+  EXPECT_EQ(dialog.showModally(), 2u);
+  EXPECT_FALSE(dialog.isValid());
+  EXPECT_TRUE(owner.isValid());
+  IApplication::current().run();  // the quit comes round again and closes the owner
+  EXPECT_FALSE(owner.isValid());
+}
+
 TEST_F(WindowSystemTest, UnhandledCommandsGoToTheClientOrEndWithoutEffect) {
   IFrameWindow frame(testDialogId);
   EXPECT_FALSE(session.system().sendMessage(frame.handle(), WM_COMMAND, otherId));

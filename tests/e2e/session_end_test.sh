@@ -1,0 +1,143 @@
+#!/bin/bash
+# The real program under Xvfb at the ends of a session and with odd files in place of its own:
+#   1. SIGTERM after a change in Setup: the change is in the profile, exit code 0;
+#   2. SIGHUP with Setup open during a logged call: Setup closes unconfirmed, the call is not
+#      logged, the profile is written as loaded, exit code 0;
+#   3. the X server goes away after a change in Setup: the change is in the profile;
+#   4. a named pipe as the profile and a link to /dev/zero as the call log: the window shows, the
+#      call-log window opens empty, and the end reports the profile it cannot write;
+#   5. a named pipe as the call log: Stop reports the line it cannot write.
+# Usage: session_end_test.sh TARVOLO WMCLOSE OUTDIR
+source "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
+e2e_require_tools od Xvfb
+e2e_run_under_xvfb "$0" "$@"
+
+tarvolo=$1
+wmclose=$2
+out=$3
+mkdir -p "$out"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# A fresh folder of its own for each run of the program.
+fresh() {
+  local folder
+  folder=$(mktemp -d -p "$work")
+  cd "$folder" || e2e_fail "cannot enter $folder"
+}
+
+# Button centres inside the main window (1024 x 768 screen).
+startX=35 stopX=91 logX=147 setupX=203 exitX=315 buttonY=134
+
+hexdump() { od -An -tx1 -v "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
+profileOf() { # five settings as the profile's hex bytes
+  local value
+  for value in "$@"; do printf '%02x 00 00 00 ' "$value"; done | sed 's/ $//'
+}
+seedProfile() {
+  local value
+  for value in "$@"; do printf "\\x$(printf %02x "$value")\\0\\0\\0"; done >TARVOKE.INI
+}
+
+# Opens Setup from the main window and switches "Ton je Einheit".
+#   switchTonePerUnit MAIN CONFIRM   (CONFIRM 1: OK is pressed; 0: Setup stays open)
+switchTonePerUnit() {
+  local main=$1 confirm=$2 setup
+  e2e_click "$main" $setupX $buttonY
+  setup=$(e2e_find_window '^Setup$')
+  e2e_move "$setup" 500 100
+  sleep 0.3
+  e2e_click "$setup" 30 72
+  if ((confirm)); then
+    e2e_key "$setup" Return
+    e2e_wait_window_gone '^Setup$'
+  fi
+}
+
+# A visible window other than WINDOW (a message box): without a window manager only the
+# program's own windows are visible.
+otherWindow() {
+  local except=$1 deadline=$((SECONDS + E2E_TIMEOUT)) found
+  while ((SECONDS < deadline)); do
+    found=$(xdotool search --onlyvisible --name '' 2>/dev/null | grep -vx "$except" | tail -n 1)
+    [[ -n $found ]] && { echo "$found"; return; }
+    sleep 0.1
+  done
+  e2e_fail "no second window of the program within ${E2E_TIMEOUT}s"
+}
+
+# --- 1. SIGTERM after a change in Setup
+fresh
+seedProfile 0 0 0 0 0
+e2e_start "$out/term.out" "$tarvolo"
+main=$(e2e_find_window '^Tarvolo 2\.0')
+switchTonePerUnit "$main" 1
+kill -TERM "$E2E_PID"
+e2e_expect_exit "$E2E_PID" 0
+[[ $(hexdump TARVOKE.INI) == "$(profileOf 0 0 0 1 0)" ]] ||
+  e2e_fail "profile after SIGTERM: $(hexdump TARVOKE.INI)"
+
+# --- 2. SIGHUP with Setup open during a logged call
+fresh
+seedProfile 0 0 0 0 1
+e2e_start "$out/hup.out" "$tarvolo"
+main=$(e2e_find_window '^Tarvolo 2\.0')
+e2e_click "$main" $startX $buttonY
+switchTonePerUnit "$main" 0
+kill -HUP "$E2E_PID"
+e2e_expect_exit "$E2E_PID" 0
+[[ $(hexdump TARVOKE.INI) == "$(profileOf 0 0 0 0 1)" ]] ||
+  e2e_fail "profile after SIGHUP: $(hexdump TARVOKE.INI)"
+[[ ! -e TARVOKE.DAT ]] || e2e_fail "a call ended by SIGHUP was logged: $(cat TARVOKE.DAT)"
+
+# --- 3. the X server goes away
+fresh
+seedProfile 0 0 0 0 0
+# A server of its own, on a free display that it writes into the file when it is ready.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>display >"$out/lost-xvfb.out" 2>&1 &
+server=$!
+E2E_PID=$server
+e2e_wait_for_line display '^[0-9]+$'
+(
+  export DISPLAY=:$(<display)
+  e2e_start "$out/lost.out" "$tarvolo"
+  main=$(e2e_find_window '^Tarvolo 2\.0')
+  switchTonePerUnit "$main" 1
+  kill -TERM "$server"
+  e2e_expect_exit "$E2E_PID" 1
+) || exit 1
+wait "$server" 2>/dev/null
+[[ $(hexdump TARVOKE.INI) == "$(profileOf 0 0 0 1 0)" ]] ||
+  e2e_fail "profile after the X server went: $(hexdump TARVOKE.INI)"
+
+# --- 4. a pipe as the profile, a link to /dev/zero as the call log
+fresh
+mkfifo TARVOKE.INI
+ln -s /dev/zero TARVOKE.DAT
+e2e_start "$out/special.out" "$tarvolo"
+main=$(e2e_find_window '^Tarvolo 2\.0' 3) # as soon as usual: nothing waits for the pipe
+e2e_click "$main" $logX $buttonY
+logwindow=$(e2e_find_window '^Detail Modus$')
+e2e_wm_close "$wmclose" "$logwindow"
+e2e_wait_window_gone '^Detail Modus$'
+e2e_click "$main" $exitX $buttonY
+box=$(otherWindow "$main")
+e2e_screenshot "$out/special-files.png"
+e2e_key "$box" Return
+e2e_expect_exit "$E2E_PID" 0
+[[ -p TARVOKE.INI ]] || e2e_fail "the profile pipe was replaced"
+
+# --- 5. a pipe as the call log
+fresh
+seedProfile 0 0 0 0 1
+mkfifo TARVOKE.DAT
+e2e_start "$out/pipelog.out" "$tarvolo"
+main=$(e2e_find_window '^Tarvolo 2\.0')
+e2e_click "$main" $startX $buttonY
+sleep 0.3
+e2e_click "$main" $stopX $buttonY
+box=$(otherWindow "$main")
+e2e_screenshot "$out/pipe-as-log.png"
+e2e_key "$box" Return
+sleep 0.3
+e2e_click "$main" $exitX $buttonY
+e2e_expect_exit "$E2E_PID" 0
