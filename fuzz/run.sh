@@ -20,6 +20,13 @@ CC=clang CXX=clang++ cmake -S "$source" -B "$builddir" -DCMAKE_BUILD_TYPE=RelWit
 # Only the fuzzers and what they link: the rest of the tree is not needed here.
 cmake --build "$builddir" -j"$(nproc)" --target $targets
 
+# The files are synced to the disk after every write; in memory (tmpfs) that costs nothing, so
+# the bounded time goes to inputs rather than to the disk.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  TMPDIR=/dev/shm
+  export TMPDIR
+fi
+
 for target in $targets; do
   corpus="$builddir/fuzz/corpus/$target"
   mkdir -p "$corpus"
