@@ -96,7 +96,6 @@ HWND WindowSystem::createFrameFromTemplate(ULONG id, HWND parent, HWND owner) {
     return 0;
   }
   const DialogItem& item = dialog->frame;
-  ISize desktop = desktopSize();
   WindowRecord frame;
   frame.id = item.id;
   frame.kind = WindowKind::frame;
@@ -105,7 +104,7 @@ HWND WindowSystem::createFrameFromTemplate(ULONG id, HWND parent, HWND owner) {
   // Built hidden whatever the template says: the program shows it when it is complete.
   frame.style = item.style & ~WS_VISIBLE;
   frame.frameFlags = dialog->frameFlags;
-  frame.bounds = dialogRectangleToPixels(item.x, item.y, item.cx, item.cy, desktop.height);
+  frame.bounds = templateFramePlace(item);
   frame.text = item.text != nullptr ? item.text : "";
   HWND handle = createWindow(std::move(frame));
   int height = record(handle).bounds.height;
@@ -125,6 +124,21 @@ HWND WindowSystem::createFrameFromTemplate(ULONG id, HWND parent, HWND owner) {
     createWindow(std::move(child));
   }
   return handle;
+}
+
+IRectangle WindowSystem::templateFramePlace(const DialogItem& frame) const {
+  ISize desktop = desktopSize();
+  if (!(frame.style & FS_MOUSEALIGN)) {
+    return dialogRectangleToPixels(frame.x, frame.y, frame.cx, frame.cy, desktop.height);
+  }
+  // The template's offset counts from the pointer as from a lower-left corner: the frame stands
+  // to the right of and above the pointer.
+  IPoint pointer = screen_ != nullptr ? screen_->pointerPosition() : IPoint{0, desktop.height};
+  IRectangle place = dialogRectangleToPixels(frame.x, frame.y, frame.cx, frame.cy, pointer.y);
+  place.left += pointer.x;
+  place.left = std::max(0, std::min(place.left, desktop.width - place.width));
+  place.top = std::max(0, std::min(place.top, desktop.height - place.height));
+  return place;
 }
 
 HWND WindowSystem::createStandardFrame(ULONG id, HWND parent, HWND owner) {
@@ -331,7 +345,9 @@ void WindowSystem::setFocus(HWND window) {
   if (frame == 0) {
     return;
   }
-  mutableRecord(frame).focus = window == frame ? 0 : window;
+  WindowRecord& holder = mutableRecord(frame);
+  holder.focus = window == frame ? 0 : window;
+  holder.focusChosenByUser = false;
   changed(window, WindowAspect::focus);
 }
 
@@ -569,6 +585,9 @@ ULONG WindowSystem::runModal(HWND frame) {
   if (ownerWasEnabled && exists(owner)) {
     setEnabled(owner, true);
     setFocus(owner);
+  } else if (HWND stillOpen = modalFrame(); stillOpen != 0) {
+    // A box over a modal dialog has ended: the user goes on in the dialog.
+    activate(stillOpen);
   }
   return run.result;
 }
@@ -577,13 +596,29 @@ void WindowSystem::dismiss(HWND frame, ULONG result) {
   if (ModalRun* run = modalRunFor(frame)) {
     run->ended = true;
     run->result = result;
-  } else if (exists(frame)) {
+  }
+  if (exists(frame)) {
     setVisible(frame, false);
   }
 }
 
 bool WindowSystem::isModal(HWND frame) const {
   return modalRunFor(frame) != nullptr;
+}
+
+HWND WindowSystem::modalFrame() const {
+  for (auto run = modalRuns_.rbegin(); run != modalRuns_.rend(); ++run) {
+    if (!(*run)->ended && exists((*run)->frame) && record((*run)->frame).visible) {
+      return (*run)->frame;
+    }
+  }
+  return 0;
+}
+
+void WindowSystem::activate(HWND frame) {
+  if (exists(frame) && record(frame).visible) {
+    changed(frame, WindowAspect::focus);
+  }
 }
 
 WindowSystem::ModalRun* WindowSystem::modalRunFor(HWND frame) const {
@@ -756,6 +791,19 @@ HWND WindowSystem::defaultButton(HWND frame) const {
   return 0;
 }
 
+// The screen shows the focus there already.
+void WindowSystem::inputFocus(HWND control) {
+  HWND frame = frameOf(control);
+  if (frame == 0 || control == frame || !takesInput(control)) {
+    return;
+  }
+  WindowRecord& holder = mutableRecord(frame);
+  holder.focus = control;
+  holder.focusChosenByUser = true;
+}
+
+// A button that disables itself (Start) hands the focus on to the next one (Stop), so Enter
+// pressed again must not press that one unless the user chose it.
 void WindowSystem::inputEnter(HWND frame) {
   if (!takesInput(frame)) {
     return;
@@ -765,12 +813,13 @@ void WindowSystem::inputEnter(HWND frame) {
     inputListEnter(focus);
     return;
   }
-  if (focus != 0 && record(focus).kind == WindowKind::pushButton) {
+  HWND button = defaultButton(frame);
+  bool defaultDisabled = button != 0 && !takesInput(button);
+  if (focus != 0 && record(focus).kind == WindowKind::pushButton && takesInput(focus) &&
+      (record(frame).focusChosenByUser || !defaultDisabled)) {
     inputClick(focus);
-    return;
-  }
-  if (HWND button = defaultButton(frame); button != 0) {
-    inputClick(button);
+  } else if (button != 0) {
+    inputClick(button);  // nothing while it is disabled
   }
 }
 
@@ -783,6 +832,12 @@ void WindowSystem::inputEscape(HWND frame) {
 void WindowSystem::inputClose(HWND frame) {
   if (takesInput(frame)) {
     postMessage(frame, WM_SYSCOMMAND, SC_CLOSE, CMDSRC_OTHER);
+  }
+}
+
+void WindowSystem::inputActivate(HWND frame) {
+  if (exists(frame) && !takesInput(frame)) {
+    activate(modalFrame());
   }
 }
 
