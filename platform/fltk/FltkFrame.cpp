@@ -71,8 +71,11 @@ int FltkFrame::handle(int event) {
   }
   Fl_Widget* focusBefore = Fl::focus();
   int handled = Fl_Double_Window::handle(event);
-  // A click, or Tab or an arrow that moved the focus: the user turned to that control.
-  if (event == FL_PUSH || (event == FL_KEYBOARD && Fl::focus() != focusBefore)) {
+  // Tab or an arrow that moved the focus, or a click on a control: the user turned to it. A click
+  // beside the controls leaves the focus where the toolkit put it.
+  bool moved = Fl::focus() != focusBefore;
+  bool clickedOnFocus = Fl::focus() != nullptr && Fl::event_inside(Fl::focus());
+  if ((event == FL_KEYBOARD && moved) || (event == FL_PUSH && (moved || clickedOnFocus))) {
     tellUserFocus();
   }
   return handled;

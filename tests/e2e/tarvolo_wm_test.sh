@@ -109,13 +109,16 @@ position=$(xwininfo -id "$main" | awk '/Absolute upper-left X/ { x = $NF } /Abso
 [[ $position == '549 94' ]] || e2e_fail "the main window stands at $position, not beside the pointer"
 expect_frame "$main" normal none yes no
 
-# --- two Enters: the first starts the call, the second finds Start disabled and does nothing
+# --- two Enters: the first starts the call, the second finds Start disabled and does nothing,
+# also after a click beside the controls
 e2e_note "two Enters"
 xdotool key Return
 wait_until "a call started by Enter" title_is 'Tarvolo 2.0 [0.12 DM]'
 xdotool key Return
+e2e_click "$main" 346 3
+xdotool key Return
 sleep 0.5
-[[ ! -e TARVOKE.DAT ]] || e2e_fail "the second Enter ended the call: $(cat TARVOKE.DAT)"
+[[ ! -e TARVOKE.DAT ]] || e2e_fail "a second Enter ended the call: $(cat TARVOKE.DAT)"
 
 # --- Setup: owned, modal, no minimise; a minimise request does not lose it
 e2e_note "Setup"
@@ -126,6 +129,9 @@ expect_modal "$setup"
 e2e_wait_focus "$setup"
 e2e_click "$main" $setupX $buttonY  # the waiting main window hands the click to Setup
 e2e_wait_focus "$setup"
+stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')  # bottom first
+[[ " $stacking " == *" $(printf '0x%x' "$main") "*"$(printf '0x%x' "$setup") "* ]] ||
+  e2e_fail "the main window stands above Setup: $stacking"
 minimise_and_come_back "$setup"
 
 # --- the alarm box opens over Setup a minute into the call; Setup's OK takes Setup away at once
