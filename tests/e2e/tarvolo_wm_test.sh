@@ -1,7 +1,7 @@
 #!/bin/bash
 # The real program under a real window manager (openbox) in Xvfb, pinned to Friday 14 March 1997
-# 10:15:30 with the clock running ten times as fast, an alarm box after one minute of a call and
-# the call log on:
+# 10:15:30 with the clock running five times as fast, an alarm box after one minute of a call (12
+# seconds, time enough for Setup's checks before it) and the call log on:
 #   - the main window opens beside the pointer, with the program's class and icon;
 #   - two Enters start a call and leave it running;
 #   - Setup, the alarm box, the call-log window and product information belong to the main window
@@ -20,12 +20,12 @@ e2e_run_under_xvfb "$0" "$@"
 tarvolo=$1
 wmclose=$2
 out=$3
-pinned='@1997-03-14 10:15:30 x10'
+pinned='@1997-03-14 10:15:30 x5'
+mkdir -p "$out"
 
-# Button centres inside the main window; OK and a check box inside Setup; OK inside product
-# information.
-startX=35 stopX=91 logX=147 setupX=203 infoX=259 exitX=315 buttonY=134
-setupToneX=30 setupToneY=72 setupOkX=45 setupOkY=204 infoOkX=99 infoOkY=196
+# Button centres inside the main window; a check box and OK inside Setup.
+stopX=91 logX=147 setupX=203 infoX=259 exitX=315 buttonY=134
+setupToneX=30 setupToneY=72 setupOkX=45 setupOkY=204
 
 hexdump() { od -An -tx1 -v "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
 
@@ -136,7 +136,7 @@ minimise_and_come_back "$setup"
 
 # --- the alarm box opens over Setup a minute into the call; Setup's OK takes Setup away at once
 e2e_note "the alarm box over Setup"
-wait_until "the alarm box a minute into the call" boxes >/dev/null
+E2E_TIMEOUT=20 wait_until "the alarm box a minute into the call" boxes >/dev/null
 box=$(boxes | head -n 1)
 expect_frame "$box" dialog "$main" no no
 expect_modal "$box"
@@ -148,6 +148,7 @@ e2e_wait_window_gone '^Setup$' 1
 read -r boxWidth boxHeight < <(xwininfo -id "$box" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
 e2e_click "$box" $((boxWidth / 2)) $((boxHeight - 30))
 wait_until "the alarm box gone after its OK" no_boxes
+e2e_wait_focus "$main"
 
 # --- the call-log window: owned and modal, yet a standard frame that may be minimised and sized
 e2e_note "the call-log window"
@@ -158,6 +159,7 @@ expect_modal "$log"
 minimise_and_come_back "$log"
 e2e_wm_close "$wmclose" "$log"
 e2e_wait_window_gone '^Detail Modus$'
+e2e_wait_focus "$main"
 
 # --- product information: owned, modal, no minimise; Enter is its OK
 e2e_note "product information"
