@@ -802,7 +802,7 @@ void WindowSystem::inputFocus(HWND control) {
   holder.focusChosenByUser = true;
 }
 
-// A button that disables itself (Start) hands the focus on to the next one (Stop), so Enter
+// A push button that disables itself hands the toolkit's focus on to the next one, so Enter
 // pressed again must not press that one unless the user chose it.
 void WindowSystem::inputEnter(HWND frame) {
   if (!takesInput(frame)) {

@@ -364,7 +364,7 @@ class NestedModalRuns : public WindowSystemTest {
   IFrameWindow& owner() { return *ownerFrame; }
   IFrameWindow& dialog() { return *dialogFrame; }
 
-  // Shows a message box owned by the owner, as the meter's alarm does from inside a dialog.
+  // Shows a message box owned by the owner from inside the dialog's run, as a timer's alarm would.
   void openBoxThen(const std::function<void()>& whileBoxIsOpen) {
     session.whenWaiting([&] {
       IMessageBox(&owner()).show("alarm", MB_OK | MB_INFORMATION);
