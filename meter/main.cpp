@@ -10,7 +10,7 @@
 #include "resources/ResourceIds.h"
 
 int main() {
-  FltkScreen screen;
+  FltkScreen screen("tarvolo");
   WindowSystem::instance().useScreen(&screen);
   IResourceLibrary::use(programResources());
   {

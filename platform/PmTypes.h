@@ -59,6 +59,8 @@ constexpr ULONG DT_TOP = 0x0000;
 constexpr ULONG DT_VCENTER = 0x0400;
 constexpr ULONG SPBS_MASTER = 0x0010;
 constexpr ULONG SPBS_NUMERICONLY = 0x0001;
+// Frame style: the template's position counts from the mouse pointer, not from the parent
+constexpr ULONG FS_MOUSEALIGN = 0x00000400;
 
 // Frame creation flags
 constexpr ULONG FCF_TITLEBAR = 0x0001;

@@ -35,4 +35,6 @@ class IScreen {
   // Waits until input arrives or the deadline passes (no deadline: until input arrives).
   virtual void waitForInput(std::optional<IClock::time_point> deadline) = 0;
   virtual ISize desktopSize() const = 0;
+  // Where the mouse pointer is now, in pixels from the desktop's top left.
+  virtual IPoint pointerPosition() const = 0;
 };

@@ -54,6 +54,8 @@ struct WindowRecord {
   ContainerView container;
   HWND client = 0;  // frames: the client window
   HWND focus = 0;   // frames: the child that has the keyboard focus
+  // frames: the user put the focus there (Tab, an arrow or the mouse), not the program or toolkit
+  bool focusChosenByUser = false;
   bool inWindowList = false;
   std::vector<HWND> children;       // in creation (tab) order
   std::vector<IHandler*> handlers;  // in attach order; the last is asked first

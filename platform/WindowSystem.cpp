@@ -97,7 +97,6 @@ HWND WindowSystem::createFrameFromTemplate(ULONG id, HWND parent, HWND owner) {
     return 0;
   }
   const DialogItem& item = dialog->frame;
-  ISize desktop = desktopSize();
   WindowRecord frame;
   frame.id = item.id;
   frame.kind = WindowKind::frame;
@@ -106,7 +105,7 @@ HWND WindowSystem::createFrameFromTemplate(ULONG id, HWND parent, HWND owner) {
   // Built hidden whatever the template says: the program shows it when it is complete.
   frame.style = item.style & ~WS_VISIBLE;
   frame.frameFlags = dialog->frameFlags;
-  frame.bounds = dialogRectangleToPixels(item.x, item.y, item.cx, item.cy, desktop.height);
+  frame.bounds = templateFramePlace(item);
   frame.text = item.text != nullptr ? item.text : "";
   HWND handle = createWindow(std::move(frame));
   int height = record(handle).bounds.height;
@@ -126,6 +125,21 @@ HWND WindowSystem::createFrameFromTemplate(ULONG id, HWND parent, HWND owner) {
     createWindow(std::move(child));
   }
   return handle;
+}
+
+IRectangle WindowSystem::templateFramePlace(const DialogItem& frame) const {
+  ISize desktop = desktopSize();
+  if (!(frame.style & FS_MOUSEALIGN)) {
+    return dialogRectangleToPixels(frame.x, frame.y, frame.cx, frame.cy, desktop.height);
+  }
+  // The template's offset counts from the pointer as from a lower-left corner: the frame stands
+  // to the right of and above the pointer.
+  IPoint pointer = screen_ != nullptr ? screen_->pointerPosition() : IPoint{0, desktop.height};
+  IRectangle place = dialogRectangleToPixels(frame.x, frame.y, frame.cx, frame.cy, pointer.y);
+  place.left += pointer.x;
+  place.left = std::max(0, std::min(place.left, desktop.width - place.width));
+  place.top = std::max(0, std::min(place.top, desktop.height - place.height));
+  return place;
 }
 
 HWND WindowSystem::createStandardFrame(ULONG id, HWND parent, HWND owner) {
@@ -332,7 +346,9 @@ void WindowSystem::setFocus(HWND window) {
   if (frame == 0) {
     return;
   }
-  mutableRecord(frame).focus = window == frame ? 0 : window;
+  WindowRecord& holder = mutableRecord(frame);
+  holder.focus = window == frame ? 0 : window;
+  holder.focusChosenByUser = false;
   changed(window, WindowAspect::focus);
 }
 
@@ -607,6 +623,9 @@ ULONG WindowSystem::runModal(HWND frame) {
   if (ownerWasEnabled && exists(owner)) {
     setEnabled(owner, true);
     setFocus(owner);
+  } else if (HWND stillOpen = modalFrame(); stillOpen != 0) {
+    // A box over a modal dialog has ended: the user goes on in the dialog.
+    activate(stillOpen);
   }
   return run.result;
 }
@@ -615,13 +634,29 @@ void WindowSystem::dismiss(HWND frame, ULONG result) {
   if (ModalRun* run = modalRunFor(frame)) {
     run->ended = true;
     run->result = result;
-  } else if (exists(frame)) {
+  }
+  if (exists(frame)) {
     setVisible(frame, false);
   }
 }
 
 bool WindowSystem::isModal(HWND frame) const {
   return modalRunFor(frame) != nullptr;
+}
+
+HWND WindowSystem::modalFrame() const {
+  for (auto run = modalRuns_.rbegin(); run != modalRuns_.rend(); ++run) {
+    if (!(*run)->ended && exists((*run)->frame) && record((*run)->frame).visible) {
+      return (*run)->frame;
+    }
+  }
+  return 0;
+}
+
+void WindowSystem::activate(HWND frame) {
+  if (exists(frame) && record(frame).visible) {
+    changed(frame, WindowAspect::focus);
+  }
 }
 
 WindowSystem::ModalRun* WindowSystem::modalRunFor(HWND frame) const {
@@ -799,6 +834,19 @@ HWND WindowSystem::defaultButton(HWND frame) const {
   return 0;
 }
 
+// The screen shows the focus there already.
+void WindowSystem::inputFocus(HWND control) {
+  HWND frame = frameOf(control);
+  if (frame == 0 || control == frame || !takesInput(control)) {
+    return;
+  }
+  WindowRecord& holder = mutableRecord(frame);
+  holder.focus = control;
+  holder.focusChosenByUser = true;
+}
+
+// A push button that disables itself hands the toolkit's focus on to the next one, so Enter
+// pressed again must not press that one unless the user chose it.
 void WindowSystem::inputEnter(HWND frame) {
   if (!takesInput(frame)) {
     return;
@@ -808,12 +856,13 @@ void WindowSystem::inputEnter(HWND frame) {
     inputListEnter(focus);
     return;
   }
-  if (focus != 0 && record(focus).kind == WindowKind::pushButton) {
+  HWND button = defaultButton(frame);
+  bool defaultDisabled = button != 0 && !takesInput(button);
+  if (focus != 0 && record(focus).kind == WindowKind::pushButton && takesInput(focus) &&
+      (record(frame).focusChosenByUser || !defaultDisabled)) {
     inputClick(focus);
-    return;
-  }
-  if (HWND button = defaultButton(frame); button != 0) {
-    inputClick(button);
+  } else if (button != 0) {
+    inputClick(button);  // nothing while it is disabled
   }
 }
 
@@ -826,6 +875,12 @@ void WindowSystem::inputEscape(HWND frame) {
 void WindowSystem::inputClose(HWND frame) {
   if (takesInput(frame)) {
     postMessage(frame, WM_SYSCOMMAND, SC_CLOSE, CMDSRC_OTHER);
+  }
+}
+
+void WindowSystem::inputActivate(HWND frame) {
+  if (exists(frame) && !takesInput(frame)) {
+    activate(modalFrame());
   }
 }
 

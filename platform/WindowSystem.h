@@ -34,6 +34,8 @@ class WindowSystem {
   // --- windows
   HWND createWindow(WindowRecord prototype);  // handle, parent's child list and screen are set up
   // A frame and its children from dialog template `id`; 0 when the program has no such template.
+  // A frame whose style asks for it (FS_MOUSEALIGN) is placed from the mouse pointer instead of
+  // the parent's lower left, and kept wholly on the desktop.
   HWND createFrameFromTemplate(ULONG id, HWND parent, HWND owner);
   // The standard frame: title bar, system menu, minimise/maximise, sizing border, hidden.
   HWND createStandardFrame(ULONG id, HWND parent, HWND owner);
@@ -89,10 +91,17 @@ class WindowSystem {
   // The application's message loop: until a quit message that names no window.
   void runApplicationLoop();
   // Shows `frame` modal to its owner and dispatches every message of the thread until the frame
-  // is dismissed or destroyed; returns the dismiss result (2 when closed).
+  // is dismissed or destroyed; returns the dismiss result (2 when closed). When it ends, the
+  // keyboard focus goes back to the owner, or to a modal frame still open under this one.
   ULONG runModal(HWND frame);
+  // Hides the frame at once, so that it takes no more input, and ends its modal run: a run with a
+  // nested one inside returns when the nested one has ended.
   void dismiss(HWND frame, ULONG result);
   bool isModal(HWND frame) const;
+  // The frame of the innermost modal run that is still shown; 0 when there is none.
+  HWND modalFrame() const;
+  // Brings a shown frame to the front with the keyboard focus back where it was in it.
+  void activate(HWND frame);
   size_t queuedMessages() const { return queue_.size(); }
 
   // --- window timers
@@ -109,9 +118,16 @@ class WindowSystem {
   void inputListEnter(HWND list);
   void inputSpinText(HWND spin, const std::string& typed);
   void inputSpinArrow(HWND spin, int direction);  // +1 up, -1 down
+  // The user put the keyboard focus on a control (Tab, the arrows or the mouse).
+  void inputFocus(HWND control);
+  // Enter: the list box with the focus has its own Enter; else the push button with the focus,
+  // else the default push button. While the default button is disabled, only a button that the
+  // user turned to takes Enter: one that the focus fell to when a button gave it up does not.
   void inputEnter(HWND frame);
   void inputEscape(HWND frame);
   void inputClose(HWND frame);
+  // The user clicked on the frame. A frame that waits for a modal one brings that one forward.
+  void inputActivate(HWND frame);
   HWND activeFrame() const;  // the newest visible frame that takes input; 0 when none
 
  private:
@@ -151,6 +167,7 @@ class WindowSystem {
   ModalRun* modalRunFor(HWND frame) const;
   HWND controlWithFocus(HWND frame) const;
   HWND defaultButton(HWND frame) const;
+  IRectangle templateFramePlace(const DialogItem& frame) const;
   void postCommand(HWND control, ULONG commandId, ULONG source);
 
   std::map<HWND, std::unique_ptr<WindowRecord>> windows_;

@@ -27,6 +27,7 @@ test_needs=(
   "command xauth xauth"
   "command xdotool xdotool"
   "command xprop x11-utils"
+  "command openbox openbox"
   "command faketime faketime"
   "file /usr/lib/*/faketime/libfaketime.so.1 libfaketime"
   "command sox sox"

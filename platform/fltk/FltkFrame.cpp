@@ -6,6 +6,7 @@
 #include "platform/WindowSystem.h"
 #include "platform/fltk/FltkPictures.h"
 #include "platform/fltk/FltkText.h"
+#include "platform/fltk/FltkX11.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ void FltkFrame::refresh(WindowAspect aspect) {
       limitSize();
       break;
     case WindowAspect::visible:
-      frame.visible ? show() : hide();
+      frame.visible ? showFrame() : hide();
       break;
     case WindowAspect::focus:
       // Focus on a shown frame brings it to the front with the keyboard focus in it, as when a
@@ -68,7 +69,16 @@ int FltkFrame::handle(int event) {
     WindowSystem::instance().inputEnter(hwnd());
     return 1;
   }
-  return Fl_Double_Window::handle(event);
+  Fl_Widget* focusBefore = Fl::focus();
+  int handled = Fl_Double_Window::handle(event);
+  // Tab or an arrow that moved the focus, or a click on a control: the user turned to it. A click
+  // beside the controls leaves the focus where the toolkit put it.
+  bool moved = Fl::focus() != focusBefore;
+  bool clickedOnFocus = Fl::focus() != nullptr && Fl::event_inside(Fl::focus());
+  if ((event == FL_KEYBOARD && moved) || (event == FL_PUSH && (moved || clickedOnFocus))) {
+    tellUserFocus();
+  }
+  return handled;
 }
 
 void FltkFrame::resize(int x, int y, int width, int height) {
@@ -114,11 +124,52 @@ void FltkFrame::onWindowCallback(Fl_Widget* window, void*) {
   }
 }
 
+// The frames that FLTK has made a window for; an owner must be among them for its frames to be
+// kept with it.
+FltkFrame* FltkFrame::shownFrame(HWND frame) {
+  for (Fl_Window* window = Fl::first_window(); window != nullptr;
+       window = Fl::next_window(window)) {
+    if (auto* shown = dynamic_cast<FltkFrame*>(window);
+        shown != nullptr && shown->hwnd() == frame) {
+      return shown;
+    }
+  }
+  return nullptr;
+}
+
+void FltkFrame::showFrame() {
+  if (shown()) {
+    show();  // to the front, and back from the task bar
+  } else {
+    showWithHints(*this, windowManagerHints());
+  }
+}
+
+// A frame without a minimise button is a dialog: it goes down and comes up with its owner.
+WindowManagerHints FltkFrame::windowManagerHints() const {
+  const WindowRecord& frame = windowRecord();
+  WindowSystem& system = WindowSystem::instance();
+  WindowManagerHints hints;
+  hints.transientFor = frame.owner != 0 ? shownFrame(system.frameOf(frame.owner)) : nullptr;
+  hints.titleBar = (frame.frameFlags & FCF_TITLEBAR) != 0;
+  hints.systemMenu = (frame.frameFlags & FCF_SYSMENU) != 0;
+  hints.minimisable = (frame.frameFlags & FCF_MINBUTTON) != 0;
+  hints.maximisable = (frame.frameFlags & FCF_MAXBUTTON) != 0;
+  hints.sizable = sizable_;
+  hints.dialog = !hints.minimisable;
+  hints.modal = system.isModal(hwnd());
+  return hints;
+}
+
 void FltkFrame::showIcon() {
-  ULONG picture = windowRecord().picture;
-  std::unique_ptr<Fl_RGB_Image> image = picture != 0 ? FltkPictures::frameIcon(picture) : nullptr;
+  const WindowRecord& frame = windowRecord();
+  std::unique_ptr<Fl_RGB_Image> image =
+      frame.picture != 0 ? FltkPictures::frameIcon(frame.picture) : nullptr;
   if (image) {
     icon(image.get());  // the window keeps its own copy
+    if (frame.owner == 0) {
+      Fl_Window::default_icon(image.get());  // and so does FLTK
+    }
   } else {
     icons(nullptr, 0);
   }
@@ -133,6 +184,10 @@ void FltkFrame::limitSize() {
     const IRectangle& bounds = windowRecord().bounds;
     size_range(bounds.width, bounds.height, bounds.width, bounds.height);
   }
+  // FLTK has just told the window manager its own idea of the buttons.
+  if (shown()) {
+    sendDecorationHints(*this, windowManagerHints());
+  }
 }
 
 // The core decides what Enter does from the control with the focus; the user may have moved the
@@ -142,7 +197,18 @@ void FltkFrame::syncFocusWithCore() {
   if (focus == nullptr || focus->top_window() != this) {
     return;
   }
-  if (FltkPeer* control = FltkPeer::of(focus); control != nullptr && control != this) {
+  FltkPeer* control = FltkPeer::of(focus);
+  if (control != nullptr && control != this && windowRecord().focus != control->hwnd()) {
     WindowSystem::instance().setFocus(control->hwnd());
+  }
+}
+
+void FltkFrame::tellUserFocus() {
+  Fl_Widget* focus = Fl::focus();
+  if (focus == nullptr || focus->top_window() != this) {
+    return;
+  }
+  if (FltkPeer* control = FltkPeer::of(focus); control != nullptr && control != this) {
+    WindowSystem::instance().inputFocus(control->hwnd());
   }
 }

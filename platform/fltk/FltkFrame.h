@@ -4,8 +4,13 @@
 
 #include "platform/fltk/FltkPeer.h"
 
+struct WindowManagerHints;
+
 // A frame window: a top-level window with its controls inside. The window manager's close asks
-// the core to close the frame, Escape and Enter become the core's Escape and Enter.
+// the core to close the frame, Escape and Enter become the core's Escape and Enter. The window
+// manager learns from the frame creation flags which buttons and border it has, that an owned
+// frame belongs to its owner and that a modal one keeps its owner waiting. A frame without an icon
+// of its own shows the program's: the one given to the last frame without an owner.
 class FltkFrame : public Fl_Double_Window, public FltkPeer {
  public:
   explicit FltkFrame(HWND frame);
@@ -26,9 +31,13 @@ class FltkFrame : public Fl_Double_Window, public FltkPeer {
 
  private:
   static void onWindowCallback(Fl_Widget* window, void*);
+  static FltkFrame* shownFrame(HWND frame);
+  void showFrame();
+  WindowManagerHints windowManagerHints() const;
   void showIcon();
   void limitSize();
   void syncFocusWithCore();
+  void tellUserFocus();
 
   bool sizable_;
   Fl_Widget* client_ = nullptr;

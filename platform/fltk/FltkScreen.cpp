@@ -47,9 +47,10 @@ bool isUserInput(int event) {
 
 }  // namespace
 
-FltkScreen::FltkScreen() {
+FltkScreen::FltkScreen(const char* windowClass) {
   openDisplay();
   endProgramWhenDisplayLost();
+  Fl_Window::default_xclass(windowClass);
   Fl::event_dispatch(dispatchEvent);
   setFallbackBell(ringDisplayBell);
   // A caught termination signal only needs to end the wait; the core takes it from the pipe.
@@ -153,8 +154,15 @@ ISize FltkScreen::desktopSize() const {
   return ISize{width, height};
 }
 
+IPoint FltkScreen::pointerPosition() const {
+  IPoint pointer;
+  Fl::get_mouse(pointer.x, pointer.y);
+  return pointer;
+}
+
 // Every event of the display passes here. A frame that owns a modal window takes no input from the
-// user, yet keeps its looks (its controls are not greyed).
+// user, yet keeps its looks (its controls are not greyed); a click on it brings the modal window
+// forward.
 int FltkScreen::dispatchEvent(int event, Fl_Window* window) {
   if (isUserInput(event)) {
     Fl_Window* target = window;
@@ -163,6 +171,9 @@ int FltkScreen::dispatchEvent(int event, Fl_Window* window) {
     }
     if (auto* frame = dynamic_cast<FltkFrame*>(target);
         frame != nullptr && !frame->acceptsInput()) {
+      if (event == FL_PUSH) {
+        WindowSystem::instance().inputActivate(frame->hwnd());
+      }
       return 1;
     }
   }

@@ -11,13 +11,14 @@ class Fl_Window;
 
 // The real screen: every window of the core shows as an FLTK widget (its peer), and the user's
 // input reaches the core through its input operations. Opens the X display when it is made;
-// one per process.
+// one per process. Every window carries the program's X class: `windowClass` as its name, and
+// with a capital first letter as its class.
 //
-//   FltkScreen screen;
+//   FltkScreen screen("tarvolo");
 //   WindowSystem::instance().useScreen(&screen);
 class FltkScreen : public IScreen {
  public:
-  FltkScreen();
+  explicit FltkScreen(const char* windowClass);
   ~FltkScreen() override;
   FltkScreen(const FltkScreen&) = delete;
   FltkScreen& operator=(const FltkScreen&) = delete;
@@ -27,6 +28,7 @@ class FltkScreen : public IScreen {
   void windowDestroyed(HWND window) override;
   void waitForInput(std::optional<IClock::time_point> deadline) override;
   ISize desktopSize() const override;
+  IPoint pointerPosition() const override;
 
  private:
   static int dispatchEvent(int event, Fl_Window* window);

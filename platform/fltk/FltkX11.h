@@ -18,3 +18,23 @@ void ringDisplayBell();
 // Asks the window manager to leave `window` out of its task bar (or to list it again). The window
 // must be shown. Without a window manager nothing happens.
 void askToSkipTaskbar(Fl_Window& window, bool skip);
+
+// What a frame tells the window manager about itself.
+struct WindowManagerHints {
+  Fl_Window* transientFor = nullptr;  // the owner: kept below the frame, minimised with it
+  bool dialog = false;                // a dialog rather than a normal window
+  bool modal = false;                 // its owner waits for it
+  bool titleBar = true;
+  bool systemMenu = true;  // and with it the close
+  bool minimisable = true;
+  bool maximisable = true;
+  bool sizable = true;
+};
+
+// Shows `window` for the first time with the hints in place before the window manager sees it
+// (FLTK maps a window as soon as it makes it, so the display is held for that moment).
+void showWithHints(Fl_Window& window, const WindowManagerHints& hints);
+
+// Tells the window manager again which buttons, border and functions the shown window has. FLTK
+// writes its own whenever the window's size range changes.
+void sendDecorationHints(Fl_Window& window, const WindowManagerHints& hints);

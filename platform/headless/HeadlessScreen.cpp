@@ -14,9 +14,16 @@ void HeadlessScreen::windowChanged(HWND window, WindowAspect aspect) {
   if (aspect == WindowAspect::text && target.kind == WindowKind::frame) {
     titles_[window].push_back(target.text);
   }
+  if (aspect == WindowAspect::focus) {
+    focusedFrame_ = WindowSystem::instance().frameOf(window);
+  }
 }
 
-void HeadlessScreen::windowDestroyed(HWND) {}
+void HeadlessScreen::windowDestroyed(HWND window) {
+  if (focusedFrame_ == window) {
+    focusedFrame_ = 0;
+  }
+}
 
 void HeadlessScreen::waitForInput(std::optional<IClock::time_point>) {
   if (steps_.empty()) {

@@ -57,7 +57,8 @@ class HeadlessSession {
   void enter() { system().inputEnter(activeFrame()); }
   void escape() { system().inputEscape(activeFrame()); }
   void closeActive() { system().inputClose(activeFrame()); }
-  void focus(ULONG id) { system().setFocus(control(id)); }
+  void focus(ULONG id) { system().setFocus(control(id)); }        // as the program or toolkit
+  void userFocus(ULONG id) { system().inputFocus(control(id)); }  // as the user: Tab or mouse
 
   const WindowRecord& record(HWND window) const { return WindowSystem::instance().record(window); }
   std::string text(HWND frame, ULONG id) const { return record(control(frame, id)).text; }

@@ -13,7 +13,8 @@
 #
 # Every function that checks something fails the test through e2e_fail (message, exit code 1).
 # Without a window manager every window opens where the program puts it, and keys go to the
-# window under the pointer: e2e_key moves the pointer into the window first.
+# window under the pointer: e2e_key moves the pointer into the window first. A test that wants a
+# real window manager starts one on its display with e2e_start_window_manager.
 
 E2E_SCREEN=${E2E_SCREEN:-1024x768x24}
 E2E_TIMEOUT=${E2E_TIMEOUT:-10}  # seconds to wait for a window, a line, a process
@@ -28,6 +29,7 @@ e2e_fail() {
   if [[ -n ${E2E_PID:-} ]] && kill -0 "$E2E_PID" 2>/dev/null; then
     kill "$E2E_PID" 2>/dev/null
   fi
+  e2e_stop_window_manager
   exit 1
 }
 
@@ -174,4 +176,57 @@ e2e_expect_exit() {
   code=0
   wait "$pid" || code=$?
   ((code == expected)) || e2e_fail "process $pid ended with $code, expected $expected"
+}
+
+# Starts openbox, a light EWMH window manager, on the test's display (its settings and cache in a
+# folder of their own) and waits until it has taken the screen; sets E2E_WM_PID. Its output goes
+# to FILE.   e2e_start_window_manager FILE
+e2e_start_window_manager() {
+  local output=$1 home deadline=$((SECONDS + E2E_TIMEOUT))
+  command -v openbox >/dev/null || e2e_fail "the window manager tests need openbox"
+  home=$(mktemp -d)
+  HOME=$home XDG_CONFIG_HOME=$home/config XDG_CACHE_HOME=$home/cache \
+    openbox --sm-disable >"$output" 2>&1 &
+  E2E_WM_PID=$!
+  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    kill -0 "$E2E_WM_PID" 2>/dev/null || e2e_fail "the window manager ended: $(cat "$output")"
+    ((SECONDS < deadline)) || e2e_fail "the window manager did not start within ${E2E_TIMEOUT}s"
+    sleep 0.05
+  done
+}
+
+e2e_stop_window_manager() {
+  if [[ -n ${E2E_WM_PID:-} ]]; then
+    kill "$E2E_WM_PID" 2>/dev/null
+    wait "$E2E_WM_PID" 2>/dev/null
+    E2E_WM_PID=
+  fi
+  return 0
+}
+
+# The window's state as the window manager keeps it: Normal, Iconic, or Withdrawn for none.
+e2e_wm_state() {
+  local state
+  state=$(xprop -id "$1" WM_STATE 2>/dev/null | sed -n 's/.*window state: //p')
+  echo "${state:-Withdrawn}"
+}
+
+# Waits until the window manager keeps WINDOW in STATE.   e2e_wait_wm_state WINDOW STATE
+e2e_wait_wm_state() {
+  local window=$1 state=$2 deadline=$((SECONDS + E2E_TIMEOUT))
+  until [[ $(e2e_wm_state "$window") == "$state" ]]; do
+    ((SECONDS < deadline)) ||
+      e2e_fail "window $window is $(e2e_wm_state "$window"), not $state, after ${E2E_TIMEOUT}s"
+    sleep 0.05
+  done
+}
+
+# Waits until WINDOW has the keyboard focus.
+e2e_wait_focus() {
+  local window=$1 deadline=$((SECONDS + E2E_TIMEOUT))
+  until [[ $(xdotool getwindowfocus 2>/dev/null) == "$window" ]]; do
+    ((SECONDS < deadline)) ||
+      e2e_fail "window $window has no focus after ${E2E_TIMEOUT}s (it is with $(xdotool getwindowfocus))"
+    sleep 0.05
+  done
 }

@@ -199,6 +199,7 @@ class WatchingScreen : public IScreen {
     shown_.waitForInput(deadline);
   }
   ISize desktopSize() const override { return shown_.desktopSize(); }
+  IPoint pointerPosition() const override { return shown_.pointerPosition(); }
 
   void windowChanged(HWND window, WindowAspect aspect) override {
     shown_.windowChanged(window, aspect);
@@ -393,7 +394,7 @@ int runProgramWindows() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  FltkScreen screen;
+  FltkScreen screen("tarvolo");
   WatchingScreen watching(screen);
   WindowSystem::instance().useScreen(&watching);
   IResourceLibrary::use(probeResources());

@@ -6,7 +6,7 @@
 # usage: fltk_probe_test.sh PROBE WMCLOSE OUTPUT_FOLDER
 
 source "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
-e2e_require_tools
+e2e_require_tools xwininfo
 e2e_run_under_xvfb "$0" "$@"
 
 probe=$1
@@ -86,8 +86,17 @@ e2e_wait_for_line "$log" '^COMMAND 2$'
 e2e_click "$details" 40 $((2 + 22 + 18 + 9))
 e2e_wait_for_line "$log" '^ROW 951 1$'
 
+# True when WINDOW_A stands above WINDOW_B (without a window manager, the frames are the root's
+# children, listed top first).
+stands_above() {
+  local order
+  order=$(xwininfo -root -children | awk '$1 ~ /^0x/ { print $1 }')
+  [[ $(grep -nx "$(printf '0x%x' "$1")" <<<"$order" | cut -d: -f1) -lt \
+    $(grep -nx "$(printf '0x%x' "$2")" <<<"$order" | cut -d: -f1) ]]
+}
+
 # A message box is modal: its owner takes neither clicks nor keys until it is answered, and the
-# timer messages keep coming meanwhile.
+# timer messages keep coming meanwhile. A click on the owner brings the box to the front.
 click_control "$dialog" 908
 e2e_wait_for_line "$log" '^COMMAND 908$'
 box=$(e2e_find_window '^Probe Message$')
@@ -95,7 +104,12 @@ e2e_wait_for_line "$log" '^TICK 3$'
 e2e_move "$box" 470 250
 sleep 0.3
 e2e_screenshot "$out/fltk_probe.png"
+xdotool windowraise "$dialog"
+sleep 0.2
+stands_above "$dialog" "$box" || e2e_fail "the dialog could not be raised over its message box"
 click_control "$dialog" 902
+sleep 0.3
+stands_above "$box" "$dialog" || e2e_fail "a click on the waiting dialog left its message box behind"
 e2e_key "$dialog" Escape
 click_control "$box" 1
 e2e_wait_for_line "$log" '^MESSAGEBOX 1$'

@@ -167,6 +167,56 @@ TEST_F(Dialogs, SetupDuringACallTakesEffectFromTheNextStep) {
             std::vector<RecordingSpeaker::Tone>{(RecordingSpeaker::Tone{1440, 50})});
 }
 
+// The meter keeps ticking inside Setup, so the alarm box can open over it; OK in Setup then ends
+// Setup at once, though its run returns only when the box has gone.
+TEST_F(Dialogs, SetupIsGoneAtOnceAfterOkUnderTheAlarmBox) {
+  writeProfile({.alarmMinutes = 1, .alarmMessage = 1});
+  open();
+  startAndRun(59);
+  HWND setup = 0;
+  openFromMain(ID_SETUP, [&] {
+    setup = session.activeFrame();
+    session.advanceSeconds(1);  // the alarm opens its box from inside Setup's run
+    session.whenWaiting([&] {
+      ASSERT_NE(session.messageBoxText(), "");
+      HWND box = session.activeFrame();
+      session.system().inputClick(session.control(setup, ID_TONEPERUNIT));
+      session.system().inputClick(session.control(setup, ID_OK));
+      session.whenWaiting([&, box] {
+        EXPECT_EQ(settings.tonePerUnit, 1);
+        EXPECT_FALSE(session.record(setup).visible);
+        // A second OK, or a change, can no longer reach it.
+        session.system().inputClick(session.control(setup, ID_TONEPERUNIT));
+        session.system().inputClick(session.control(setup, ID_OK));
+        EXPECT_EQ(session.system().queuedMessages(), 0u);
+        EXPECT_EQ(session.activeFrame(), box);
+        session.enter();
+      });
+    });
+  });
+  EXPECT_FALSE(session.system().exists(setup));
+  EXPECT_EQ(settings.tonePerUnit, 1);
+  EXPECT_EQ(session.activeFrame(), frame());
+  EXPECT_EQ(session.screen().focusedFrame(), frame());
+  EXPECT_EQ(window->elapsedSeconds, 60);
+}
+
+TEST_F(Dialogs, WhenTheAlarmBoxOverSetupEndsTheUserGoesOnInSetup) {
+  writeProfile({.alarmMinutes = 1, .alarmMessage = 1});
+  open();
+  startAndRun(59);
+  openFromMain(ID_SETUP, [&] {
+    HWND setup = session.activeFrame();
+    session.advanceSeconds(1);
+    session.whenWaiting([&] { session.enter(); });  // OK of the box
+    session.whenWaiting([&, setup] {
+      EXPECT_EQ(session.activeFrame(), setup);
+      EXPECT_EQ(session.screen().focusedFrame(), setup);
+      session.click(ID_CANCEL);
+    });
+  });
+}
+
 TEST_F(Dialogs, ProductInformationShowsTheNameInRedAndEndsWithOkOrClose) {
   open();
   for (auto end : {std::function<void()>([&] { session.click(ID_OK); }),

@@ -156,6 +156,37 @@ TEST_F(MeterWindow, TakesANewUnitLengthAtTheChangeOfHour) {
   EXPECT_EQ(window->costPfennig, 24);
 }
 
+// Start is the default button: Enter starts a call. Start then disables itself and the toolkit
+// hands the focus to Stop; a second Enter must not end the call unless the user turned to Stop.
+TEST_F(MeterWindow, EnterStartsACallAndASecondEnterLeavesItRunning) {
+  struct Case {
+    const char* what;
+    std::function<void(HeadlessSession&)> beforeSecondEnter;
+    bool running;
+  };
+  const Case cases[] = {
+      {"the focus stays on Start", [](HeadlessSession&) {}, true},
+      {"the focus fell to Stop", [](HeadlessSession& s) { s.focus(ID_STOP); }, true},
+      {"the user turned to Stop", [](HeadlessSession& s) { s.userFocus(ID_STOP); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    open();
+    session.system().setFocus(frame());
+    session.enter();
+    session.pump();
+    ASSERT_FALSE(session.enabled(frame(), ID_START));
+    tick(1);
+    c.beforeSecondEnter(session);
+    session.enter();
+    session.pump();
+    tick(1);
+    EXPECT_EQ(session.enabled(frame(), ID_STOP), c.running);
+    EXPECT_EQ(window->elapsedSeconds, c.running ? 2 : 1);
+    window.reset();
+  }
+}
+
 TEST_F(MeterWindow, TheAlarmShowsItsBoxThenSoundsOnceWhileTheMeterKeepsCounting) {
   writeProfile({.alarmMinutes = 1, .acousticAlarm = 1, .alarmMessage = 1});
   open();

@@ -35,7 +35,14 @@ constexpr DialogTemplate testDialog{
     FCF_TITLEBAR | FCF_SYSMENU,
     testItems,
 };
-const DialogTemplate* const testDialogs[] = {&testDialog};
+// 200 x 82 dialog units (350 x 164 pixels), 28 x 71 units (49 x 142 pixels) from the pointer.
+constexpr ULONG pointerDialogId = 910;
+constexpr DialogTemplate pointerDialog{
+    {pointerDialogId, WindowKind::frame, 28, 71, 200, 82, 0x94000480, "By the pointer"},
+    FCF_TITLEBAR | FCF_SYSMENU | FCF_MINBUTTON,
+    {},
+};
+const DialogTemplate* const testDialogs[] = {&testDialog, &pointerDialog};
 const ResourceTable testResources{testDialogs, {}};
 
 // A handler that records what it saw and answers with a fixed result.
@@ -373,6 +380,178 @@ TEST_F(WindowSystemTest, AMessageBoxShowsItsOwnersTitleOrNoneWhenTheOwnerIsGone)
   IMessageBox(owner.get()).show("alone", MB_OK | MB_ERROR | MB_MOVEABLE);
   EXPECT_EQ(caption, "");
   EXPECT_TRUE(session.system().frames().empty());
+}
+
+// --- modal runs seen by the user: what is dismissed goes, the focus comes back, clicks on a
+// waiting frame bring the modal one forward
+
+class NestedModalRuns : public WindowSystemTest {
+ protected:
+  void SetUp() override {
+    WindowSystemTest::SetUp();
+    ownerFrame = std::make_unique<IFrameWindow>(testDialogId);
+    dialogFrame = std::make_unique<IFrameWindow>(testDialogId, IWindow::desktopWindow(), &owner());
+    owner().show();
+    // The dialog's OK dismisses it, as a dialog's command handler does.
+    okEnds.handleEventsFor(&dialog());
+  }
+
+  IFrameWindow& owner() { return *ownerFrame; }
+  IFrameWindow& dialog() { return *dialogFrame; }
+
+  // Shows a message box owned by the owner from inside the dialog's run, as a timer's alarm would.
+  void openBoxThen(const std::function<void()>& whileBoxIsOpen) {
+    session.whenWaiting([&] {
+      IMessageBox(&owner()).show("alarm", MB_OK | MB_INFORMATION);
+      boxClosed = true;
+    });
+    session.whenWaiting(whileBoxIsOpen);
+  }
+
+  class OkEnds : public ICommandHandler {
+   public:
+    explicit OkEnds(int& oks) : oks_(oks) {}
+    Boolean onCommand(ICommandEvent& event) override {
+      if (event.commandId() != okId) {
+        return false;
+      }
+      ++oks_;
+      WindowSystem::instance().dismiss(event.handle(), okId);
+      return true;
+    }
+    int& oks_;
+  };
+
+  std::unique_ptr<IFrameWindow> ownerFrame;
+  std::unique_ptr<IFrameWindow> dialogFrame;
+  int oks = 0;
+  OkEnds okEnds{oks};
+  bool boxClosed = false;
+};
+
+TEST_F(NestedModalRuns, ADismissedDialogGoesAtOnceAndTakesNoMoreInputWhileABoxIsOpenOverIt) {
+  openBoxThen([&] {
+    HWND box = session.activeFrame();
+    session.system().inputClick(session.control(dialog().handle(), okId));
+    session.pump();
+    EXPECT_EQ(oks, 1);
+    EXPECT_FALSE(dialog().isVisible());
+    EXPECT_FALSE(session.system().takesInput(dialog().handle()));
+    session.system().inputClick(session.control(dialog().handle(), okId));
+    session.system().inputEnter(dialog().handle());
+    EXPECT_EQ(session.system().queuedMessages(), 0u);
+    EXPECT_EQ(session.activeFrame(), box);
+    session.click(IMessageBox::okButtonId);
+  });
+  EXPECT_EQ(dialog().showModally(), okId);
+  EXPECT_TRUE(boxClosed);
+  EXPECT_EQ(oks, 1);
+  EXPECT_TRUE(owner().isEnabled());
+  EXPECT_EQ(session.screen().focusedFrame(), owner().handle());
+}
+
+TEST_F(NestedModalRuns, WhenTheBoxEndsTheFocusGoesBackToTheDialogStillOpen) {
+  IPushButton other(otherId, &dialog());
+  session.whenWaiting([&] { session.system().setFocus(other.handle()); });
+  openBoxThen([&] {
+    EXPECT_EQ(session.screen().focusedFrame(), session.activeFrame());
+    session.enter();
+  });
+  session.whenWaiting([&] {
+    EXPECT_EQ(session.screen().focusedFrame(), dialog().handle());
+    EXPECT_EQ(session.record(dialog().handle()).focus, other.handle());
+    EXPECT_FALSE(owner().isEnabled());
+    session.system().inputClick(session.control(dialog().handle(), okId));
+  });
+  EXPECT_EQ(dialog().showModally(), okId);
+  EXPECT_EQ(session.screen().focusedFrame(), owner().handle());
+}
+
+TEST_F(NestedModalRuns, AClickOnAWaitingFrameBringsTheInnermostModalFrameForward) {
+  session.whenWaiting([&] {
+    session.system().setFocus(owner().handle());  // as if the focus had gone astray
+    session.system().inputActivate(owner().handle());
+    EXPECT_EQ(session.screen().focusedFrame(), dialog().handle());
+  });
+  openBoxThen([&] {
+    HWND box = session.activeFrame();
+    for (HWND clicked : {owner().handle(), dialog().handle()}) {
+      session.system().setFocus(clicked);
+      session.system().inputActivate(clicked);
+      EXPECT_EQ(session.screen().focusedFrame(), clicked == owner().handle() ? box : clicked)
+          << "clicked " << clicked;
+    }
+    session.click(IMessageBox::okButtonId);
+  });
+  session.whenWaiting([&] { session.system().inputClick(session.control(okId)); });
+  dialog().showModally();
+}
+
+// --- Enter and the default push button
+
+TEST_F(WindowSystemTest, EnterPressesTheDefaultButtonUnlessTheUserTurnedToAnother) {
+  struct Case {
+    const char* what;
+    bool defaultEnabled;
+    enum { none, toolkit, user } focusOnOther;
+    std::vector<ULONG> commands;
+  };
+  const Case cases[] = {
+      {"no focus on a button: the default", true, Case::none, {okId}},
+      {"the focus on another button: that one", true, Case::toolkit, {otherId}},
+      {"the user's choice: that one", true, Case::user, {otherId}},
+      {"the default disabled: nothing", false, Case::none, {}},
+      {"the focus fell to another button: nothing", false, Case::toolkit, {}},
+      {"the user turned to another button: that one", false, Case::user, {otherId}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    IFrameWindow frame(testDialogId);
+    frame.show();
+    std::vector<ULONG> ids;
+    class CommandLog : public ICommandHandler {
+     public:
+      explicit CommandLog(std::vector<ULONG>& ids) : ids_(ids) {}
+      Boolean onCommand(ICommandEvent& event) override {
+        ids_.push_back(event.commandId());
+        return true;
+      }
+      std::vector<ULONG>& ids_;
+    } commands(ids);
+    commands.handleEventsFor(&frame);
+    IPushButton(okId, &frame).enable(c.defaultEnabled);
+    if (c.focusOnOther == Case::toolkit) {
+      session.focus(otherId);
+    } else if (c.focusOnOther == Case::user) {
+      session.userFocus(otherId);
+    }
+    session.enter();
+    session.pump();
+    EXPECT_EQ(ids, c.commands);
+  }
+}
+
+// --- placement by the pointer
+
+TEST_F(WindowSystemTest, AFrameAlignedToThePointerStandsBesideItAndWhollyOnTheDesktop) {
+  struct Case {
+    const char* what;
+    IPoint pointer;
+    IPoint topLeft;
+  };
+  const Case cases[] = {
+      {"right of and above the pointer", {500, 400}, {549, 94}},
+      {"near the top left: pushed down", {10, 100}, {59, 0}},
+      {"near the right edge: pushed left", {1000, 700}, {1024 - 350, 394}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    session.screen().movePointer(c.pointer);
+    IFrameWindow frame(pointerDialogId);
+    EXPECT_EQ(frame.rect(), (IRectangle{c.topLeft.x, c.topLeft.y, 350, 164}));
+  }
+  // The pointer does not move a frame placed from the lower left of its parent.
+  EXPECT_EQ(IFrameWindow(testDialogId).rect(), (IRectangle{17, 768 - 200, 280, 180}));
 }
 
 }  // namespace
