@@ -28,6 +28,7 @@ test_needs=(
   "command xdotool xdotool"
   "command xprop x11-utils"
   "command openbox openbox"
+  "command icewm icewm"
   "command faketime faketime"
   "file /usr/lib/*/faketime/libfaketime.so.1 libfaketime"
   "command sox sox"

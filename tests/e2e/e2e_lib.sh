@@ -178,15 +178,18 @@ e2e_expect_exit() {
   ((code == expected)) || e2e_fail "process $pid ended with $code, expected $expected"
 }
 
-# Starts openbox, a light EWMH window manager, on the test's display (its settings and cache in a
-# folder of their own) and waits until it has taken the screen; sets E2E_WM_PID. Its output goes
-# to FILE.   e2e_start_window_manager FILE
+# Starts a window manager on the test's display (its settings and cache in a folder of their own)
+# and waits until it has taken the screen; sets E2E_WM_PID. Its output goes to FILE. openbox, a
+# light EWMH window manager, by default; icewm, which also follows the Motif hints, on request.
+#   e2e_start_window_manager FILE [openbox|icewm]
 e2e_start_window_manager() {
-  local output=$1 home deadline=$((SECONDS + E2E_TIMEOUT))
-  command -v openbox >/dev/null || e2e_fail "the window manager tests need openbox"
+  local output=$1 manager=${2:-openbox} home deadline=$((SECONDS + E2E_TIMEOUT))
+  local -a command=("$manager")
+  [[ $manager == openbox ]] && command+=(--sm-disable)
+  command -v "$manager" >/dev/null || e2e_fail "the window manager tests need $manager"
   home=$(mktemp -d)
   HOME=$home XDG_CONFIG_HOME=$home/config XDG_CACHE_HOME=$home/cache \
-    openbox --sm-disable >"$output" 2>&1 &
+    "${command[@]}" >"$output" 2>&1 &
   E2E_WM_PID=$!
   until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
     kill -0 "$E2E_WM_PID" 2>/dev/null || e2e_fail "the window manager ended: $(cat "$output")"
