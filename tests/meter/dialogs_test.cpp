@@ -208,7 +208,14 @@ class CallLogWindow : public Dialogs {
  protected:
   // The rows of the open call-log window, as their cell texts.
   std::vector<std::vector<std::string>> rows() const {
-    return session.record(session.control(ID_LOGCONTAINER)).container.rows;
+    const ContainerView& view = session.record(session.control(ID_LOGCONTAINER)).container;
+    std::vector<std::vector<std::string>> cells(view.rowCount());
+    for (std::size_t row = 0; row < cells.size(); ++row) {
+      for (std::size_t column = 0; column < view.columns.size(); ++column) {
+        cells[row].emplace_back(view.cell(row, column));
+      }
+    }
+    return cells;
   }
 };
 
