@@ -32,7 +32,7 @@ void FltkFrame::refresh(WindowAspect aspect) {
   const WindowRecord& frame = windowRecord();
   switch (aspect) {
     case WindowAspect::text:
-      copy_label(utf8FromCodePage850(frame.text).c_str());
+      showTitle(utf8FromCodePage850(frame.text));
       break;
     case WindowAspect::picture:
       showIcon();
@@ -111,6 +111,14 @@ void FltkFrame::onWindowCallback(Fl_Widget* window, void*) {
     WindowSystem::instance().inputEscape(frame->hwnd());
   } else {
     WindowSystem::instance().inputClose(frame->hwnd());
+  }
+}
+
+// A new title costs the window manager four properties, and their notices wake the program: the
+// meter sets the same title every second.
+void FltkFrame::showTitle(const std::string& title) {
+  if (label() == nullptr || title != label()) {
+    copy_label(title.c_str());
   }
 }
 

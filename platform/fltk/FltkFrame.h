@@ -2,6 +2,8 @@
 
 #include <FL/Fl_Double_Window.H>
 
+#include <string>
+
 #include "platform/fltk/FltkPeer.h"
 
 // A frame window: a top-level window with its controls inside. The window manager's close asks
@@ -26,6 +28,7 @@ class FltkFrame : public Fl_Double_Window, public FltkPeer {
 
  private:
   static void onWindowCallback(Fl_Widget* window, void*);
+  void showTitle(const std::string& title);
   void showIcon();
   void limitSize();
   void syncFocusWithCore();
