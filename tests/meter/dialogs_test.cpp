@@ -265,6 +265,11 @@ TEST_F(CallLogWindow, ListsTheLoggedCallsInFileOrder) {
                   {"", "", "10:20:45", "315", "4 (0.48 DM)", ""},
                   {"15.03.1997", "11:00:00", "11:05:18", "318", "53 (6.36 DM)", "01901(2,3,5)-xxx"},
               }));
+    // A row's six texts stand one after another in one piece of storage, which the view reads.
+    const ContainerView& view = session.record(session.control(ID_LOGCONTAINER)).container;
+    const char* const date = view.cell(0, 0).data();
+    EXPECT_EQ(view.cell(0, 1).data(), date + 11);
+    EXPECT_EQ(view.cell(0, 5).data(), date + 45);
     session.select(ID_LOGCONTAINER, 2);
     session.select(ID_LOGCONTAINER, 0);
     EXPECT_EQ(session.record(session.control(ID_LOGCONTAINER)).container.selectedRow, 0);
