@@ -13,7 +13,8 @@ seconds=${2:-30}
 ticksPerSecond=$(getconf CLK_TCK)
 
 cpuTicks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-wakeUps() { awk '/^voluntary_ctxt_switches/ {v=$2} /^nonvoluntary_ctxt_switches/ {n=$2} END {print v + n}' "/proc/$1/status"; }
+# Each voluntary switch is one sleep that ended: a wake-up. (Being preempted is none.)
+wakeUps() { awk '/^voluntary_ctxt_switches/ {print $2}' "/proc/$1/status"; }
 
 # CPU share and wake-ups per second of PID over the next `seconds`.
 measure() {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -56,10 +57,6 @@ std::optional<std::string_view> takeField(std::string_view& rest) {
   return field;
 }
 
-IString text(std::string_view bytes) {
-  return IString(bytes.data(), bytes.size());
-}
-
 }  // namespace
 
 IString calllog::formatLine(const IString (&record)[7], long costPfennig, const IString& costText) {
@@ -80,33 +77,55 @@ bool calllog::appendLine(const IString& line) {
   return file.appendWhole(text);
 }
 
-void calllog::readLines(const std::function<void(const IString&)>& eachLine) {
+void calllog::readLines(const std::function<void(std::string_view)>& eachLine) {
   classic::ifstream file(fileName);
   if (file.fail()) {
     return;
   }
   char buffer[maxLineLength + 1];
   while (file.getline(buffer, sizeof buffer)) {
-    eachLine(IString(buffer));
+    eachLine(std::string_view(buffer));
   }
   file.close();
 }
 
-std::optional<logfields> parseLogLine(IString line) {
-  std::string_view rest = line.str();
-  logfields fields;
-  for (std::size_t position = 0; position <= 4; ++position) {
-    const auto field = takeField(rest);
-    if (!field) {
+std::optional<logfields> parseLogLine(std::string_view line) {
+  std::string_view rest = line;
+  std::array<std::string_view, 6> cut;  // date, begin, end, seconds, units, cost
+  for (std::string_view& field : cut) {
+    const auto taken = takeField(rest);
+    if (!taken) {
       return std::nullopt;
     }
-    fields[position] = text(*field);
+    field = *taken;
   }
-  const auto cost = takeField(rest);
-  if (!cost) {
-    return std::nullopt;
+  const auto offsetOf = [&](std::string_view field) {
+    return static_cast<std::size_t>(field.data() - line.data());
+  };
+  // The row's texts one after another, each closed by a NUL, in one string whose parts the fields
+  // are: a row costs one piece of storage for all its characters. The line up to the units stays
+  // as it is but for its commas; then come " (", the cost, ")" and the zone.
+  const std::size_t unitsEnd = offsetOf(cut[4]) + cut[4].size();
+  const std::size_t zoneStart = unitsEnd + 2 + cut[5].size() + 2;
+  const IString texts = IString::filled(zoneStart + rest.size(), [&](char* out) {
+    std::memcpy(out, line.data(), unitsEnd);
+    for (std::size_t field = 0; field <= 3; ++field) {
+      out[offsetOf(cut[field]) + cut[field].size()] = '\0';
+    }
+    out += unitsEnd;
+    *out++ = ' ';
+    *out++ = '(';
+    std::memcpy(out, cut[5].data(), cut[5].size());
+    out += cut[5].size();
+    *out++ = ')';
+    *out++ = '\0';
+    std::memcpy(out, rest.data(), rest.size());
+  });
+  logfields fields;
+  for (std::size_t field = 0; field <= 3; ++field) {
+    fields[field] = texts.subString(offsetOf(cut[field]) + 1, cut[field].size());
   }
-  fields[4] = fields[4] + " (" + text(*cost) + ")";
-  fields[6] = text(rest);
+  fields[4] = texts.subString(offsetOf(cut[4]) + 1, zoneStart - 1 - offsetOf(cut[4]));
+  fields[6] = texts.subString(zoneStart + 1, rest.size());  // position 5 stays empty
   return fields;
 }

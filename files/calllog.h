@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 #include "platform/IString.h"
 
@@ -22,13 +23,15 @@ class calllog {
   // (but for a trailing Ctrl-Z).
   static bool appendLine(const IString& line);
   // Hands every line of the log to `eachLine`, in file order; a missing log has no lines.
-  // A line longer than maxLineLength comes in pieces of at most that many characters.
-  static void readLines(const std::function<void(const IString&)>& eachLine);
+  // A line longer than maxLineLength comes in pieces of at most that many characters; a line
+  // ends at a NUL in it. The text is valid during the call only.
+  static void readLines(const std::function<void(std::string_view)>& eachLine);
 };
 
 // One line split for the log view: date, begin, end, seconds, "units (cost)", empty, zone.
+// The texts of one line share one piece of storage.
 using logfields = std::array<IString, 7>;
 
 // Splits a log line at its first six commas; nothing when it has fewer (a blank, damaged or
 // hand-edited line, or a piece of an overlong line).
-std::optional<logfields> parseLogLine(IString line);
+std::optional<logfields> parseLogLine(std::string_view line);

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "files/calllog.h"
 #include "fuzz/scratchfile.h"
@@ -16,10 +17,11 @@ constexpr char endOfFileMark = 26;
 // The last line the log holds; checks every line and its split on the way.
 std::string readAndSplitAll() {
   std::string last;
-  calllog::readLines([&](const IString& line) {
+  calllog::readLines([&](std::string_view line) {
     require(line.length() <= calllog::maxLineLength, "a line fits the reader's buffer");
+    require(line.find('\0') == std::string_view::npos, "a line ends at a NUL");
     const auto fields = parseLogLine(line);
-    const std::string& text = line.str();
+    const std::string text(line);
     require(fields.has_value() == (std::count(text.begin(), text.end(), ',') >= 6),
             "a line is a call exactly when it has six commas");
     if (fields) {

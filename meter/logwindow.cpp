@@ -1,10 +1,37 @@
 #include "meter/logwindow.h"
 
+#include <cstddef>
+#include <memory>
+#include <new>
+#include <optional>
 #include <utility>
 
 #include "files/calllog.h"
 #include "meter/logentry.h"
 #include "resources/ResourceIds.h"
+
+namespace {
+
+// Memory held back while the rows are made and given back when they stop, so that the window, its
+// table and the running meter still have some when the rows have taken all there was. It is only
+// asked for, never touched: it costs no pages.
+class memoryreserve {
+ public:
+  static constexpr std::size_t size = 16 * 1024 * 1024;
+
+  memoryreserve() {
+    try {
+      block_ = std::make_unique_for_overwrite<char[]>(size);
+    } catch (const std::bad_alloc&) {
+      // Short already: the rows will stop at once.
+    }
+  }
+
+ private:
+  std::unique_ptr<char[]> block_;
+};
+
+}  // namespace
 
 logwindow::logwindow(IWindow* owner)
     : IFrameWindow(ID_LOGWINDOW, desktopWindow(), owner), title(this) {
@@ -59,17 +86,29 @@ void logwindow::setupColumns() {
 }
 
 // One row per line of the call log, in file order. Lines that are not call-log lines (blank,
-// damaged, or the pieces of an overlong line) show no row; a row that cannot be had is left out.
+// damaged, or the pieces of an overlong line) show no row. When memory runs short the rows end
+// there: the window opens with the rows it could hold.
 void logwindow::readLog() {
-  calllog::readLines([this](const IString& line) {
-    std::optional<logfields> fields = parseLogLine(line);
-    if (!fields) {
-      return;
-    }
-    const logfields& f = *fields;
-    auto* entry = new logentry(f[0], f[1], f[2], f[3], f[4], f[6]);
-    if (entry != nullptr) {
-      container->addObject(entry);
-    }
-  });
+  const memoryreserve room;
+  try {
+    calllog::readLines([this](std::string_view line) {
+      if (std::optional<logfields> fields = parseLogLine(line)) {
+        addRow(*fields);
+      }
+    });
+  } catch (const std::bad_alloc&) {
+  }
+}
+
+void logwindow::addRow(const logfields& fields) {
+  auto* entry = new logentry(fields[0], fields[1], fields[2], fields[3], fields[4], fields[6]);
+  if (entry == nullptr) {
+    throw std::bad_alloc();
+  }
+  try {
+    container->addObject(entry);
+  } catch (const std::bad_alloc&) {
+    delete entry;
+    throw;
+  }
 }

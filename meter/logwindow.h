@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/calllog.h"
 #include "platform/ICnrCtl.h"
 #include "platform/ICnrHandler.h"
 #include "platform/ICommandHandler.h"
@@ -20,6 +21,7 @@ class logwindow : public IFrameWindow, public ICommandHandler, public ICnrHandle
   void setupTitle();
   void setupColumns();
   void readLog();
+  void addRow(const logfields& fields);
 
   ITitle title;
   IContainerColumn* dateColumn = nullptr;

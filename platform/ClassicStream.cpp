@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 namespace classic {
@@ -242,11 +243,11 @@ bool filebuf::write(const char* bytes, std::size_t count) {
 }
 
 long filebuf::fill() {
-  buffer_.resize(bufferSize);
+  buffer_.resize(readAheadSize);
   readPosition_ = 0;
   ssize_t received;
   do {
-    received = ::read(descriptor_, buffer_.data(), bufferSize);
+    received = ::read(descriptor_, buffer_.data(), readAheadSize);
   } while (received < 0 && errno == EINTR);
   buffer_.resize(received > 0 ? static_cast<std::size_t>(received) : 0);
   return received < 0 ? -1 : static_cast<long>(received);
@@ -289,6 +290,13 @@ int filebuf::peek() {
     }
   }
   return static_cast<unsigned char>(buffer_[readPosition_]);
+}
+
+std::string_view filebuf::readAhead() const {
+  if (holdsOutput_ || readPosition_ >= buffer_.size()) {
+    return {};
+  }
+  return std::string_view(buffer_.data() + readPosition_, buffer_.size() - readPosition_);
 }
 
 int filebuf::lastByte() const {
@@ -413,6 +421,25 @@ int fstream::nextChar() {
   return static_cast<unsigned char>(c);
 }
 
+std::size_t fstream::plainBytesAhead(std::size_t limit, char delimiter) const {
+  const std::string_view ahead = buffer_.readAhead();
+  std::size_t plain = std::min(limit, ahead.size());
+  if (plain == 0) {
+    return 0;
+  }
+  const auto cutAt = [&](char c) {
+    if (const void* found = std::memchr(ahead.data(), c, plain)) {
+      plain = static_cast<std::size_t>(static_cast<const char*>(found) - ahead.data());
+    }
+  };
+  cutAt(delimiter);
+  if (textMode()) {
+    cutAt('\r');
+    cutAt(endOfFileMark);
+  }
+  return plain;
+}
+
 fstream& fstream::get(char& c) {
   lastCount_ = 0;
   if (!readyForInput()) {
@@ -478,6 +505,20 @@ fstream& fstream::getline(char* buffer, int limit, char delimiter) {
   std::size_t stored = 0;
   const std::size_t room = static_cast<std::size_t>(limit) - 1;
   while (stored < room) {
+    // Characters that need no translation go over many at a time; the one after them (a line
+    // end, a CR, a Ctrl-Z, or the first of the next read) one by one.
+    if (!reachedEndOfFileMark_) {
+      const std::size_t plain = plainBytesAhead(room - stored, delimiter);
+      if (plain > 0) {
+        std::memcpy(buffer + stored, buffer_.readAhead().data(), plain);
+        buffer_.skip(plain);
+        stored += plain;
+        lastCount_ += plain;
+        if (stored == room) {
+          break;
+        }
+      }
+    }
     const int next = nextChar();
     if (next == readError) {
       setstate(badbit | failbit);

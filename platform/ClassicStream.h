@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The classic stream library: open flags and state bits in one word each, a bidirectional file
@@ -74,6 +75,10 @@ class filebuf {
   long read(char* target, std::size_t count);
   // The next byte as 0..255 without taking it; -1 at the end of the file, -2 on a read error.
   int peek();
+  // The bytes read ahead and not taken yet (none while output waits), for taking many at once.
+  std::string_view readAhead() const;
+  // Takes `count` bytes of readAhead().
+  void skip(std::size_t count) { readPosition_ += count; }
 
   // Writes out pending output; false when the file refused it (the output is dropped then).
   bool flush();
@@ -91,7 +96,9 @@ class filebuf {
   bool dropLastByte();
 
  private:
-  static constexpr std::size_t bufferSize = 4096;
+  static constexpr std::size_t bufferSize = 4096;  // output held back before it is written
+  // Read ahead at once: a call log of a million lines takes few system calls.
+  static constexpr std::size_t readAheadSize = 64 * 1024;
 
   // Bytes read into an empty read-ahead: 0 at the end of the file, -1 on an error.
   long fill();
@@ -152,6 +159,9 @@ class fstream : public ios {
   bool readyForOutput();
   // One character of input, with the text translation: 0..255, or -1 at the end, -2 on an error.
   int nextChar();
+  // How many of the bytes read ahead, at most `limit`, need no translation and are not
+  // `delimiter`: they can be taken as they are.
+  std::size_t plainBytesAhead(std::size_t limit, char delimiter) const;
 
   filebuf buffer_;
   int mode_;

@@ -1,6 +1,7 @@
 #include "platform/ICnrCtl.h"
 
 #include <algorithm>
+#include <new>
 
 #include "platform/IException.h"
 #include "platform/WindowSystem.h"
@@ -52,12 +53,14 @@ ICnrCtl& ICnrCtl::addObject(const ICnrObj* object, ICnrObj* parent) {
     throw IInvalidParameter("objects have no parent in this container",
                             IExceptionLocation{__FILE__, "ICnrCtl::addObject", __LINE__});
   }
-  objects_.emplace_back(object);
-  std::vector<std::string> cells;
-  for (const auto& column : columns_) {
-    cells.push_back(column->cellText(*object).str());
+  std::unique_ptr<const ICnrObj> row(object);
+  try {
+    objects_.push_back(std::move(row));
+  } catch (const std::bad_alloc&) {
+    row.release();  // there was no room for it, and nothing was taken
+    throw;
   }
-  WindowSystem::instance().addContainerRow(handle_, std::move(cells));
+  WindowSystem::instance().containerRowsChanged(handle_);
   return *this;
 }
 
@@ -67,7 +70,22 @@ ICnrCtl& ICnrCtl::showDetailsView() {
   return *this;
 }
 
-// Hands the screen what it shows: headings, flags and the cell texts of every object.
+std::string_view ICnrCtl::cellText(std::size_t row, std::size_t column) const {
+  if (column >= columns_.size()) {
+    return {};
+  }
+  return columns_[column]->cellText(*objects_[row]).view();
+}
+
+void ICnrCtl::rowTexts(std::size_t row, std::span<std::string_view> texts) const {
+  const ICnrObj& object = *objects_[row];
+  const std::size_t count = std::min(texts.size(), columns_.size());
+  for (std::size_t column = 0; column < count; ++column) {
+    texts[column] = columns_[column]->cellText(object).view();
+  }
+}
+
+// Hands the screen what it shows: headings, flags and the rows, which it reads from the objects.
 void ICnrCtl::publish() {
   WindowSystem& system = WindowSystem::instance();
   if (!system.exists(handle_)) {
@@ -81,12 +99,6 @@ void ICnrCtl::publish() {
     view.columns.push_back(ContainerColumnView{
         column->headingText().str(), column->headingAttributes(), column->dataAttributes()});
   }
-  for (const auto& object : objects_) {
-    std::vector<std::string> cells;
-    for (const auto& column : columns_) {
-      cells.push_back(column->cellText(*object).str());
-    }
-    view.rows.push_back(std::move(cells));
-  }
+  view.rows = this;
   system.setContainerView(handle_, std::move(view));
 }

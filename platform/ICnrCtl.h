@@ -1,12 +1,15 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <vector>
 
+#include "platform/ChunkHeap.h"
 #include "platform/ICnrObj.h"
 #include "platform/IContainerColumn.h"
 #include "platform/IGeometry.h"
 #include "platform/IWindow.h"
+#include "platform/WindowRecord.h"
 
 // Container attributes
 constexpr ULONG CA_ICON = 0x0004;
@@ -18,8 +21,9 @@ constexpr ULONG CA_TITLEREADONLY = 0x80000;
 constexpr ULONG CA_TREELINE = 0x400000;
 
 // A container control: objects shown as rows of text columns in details view. It owns the columns
-// and objects added to it and deletes them with itself.
-class ICnrCtl : public IWindow {
+// and objects added to it and deletes them with itself. The screen reads the rows from the objects
+// themselves.
+class ICnrCtl : public IWindow, private IContainerRows {
  public:
   static constexpr ULONG defaultStyle = WS_VISIBLE;  // single selection
   static constexpr ULONG defaultAttributes =
@@ -33,17 +37,23 @@ class ICnrCtl : public IWindow {
   ICnrCtl& setSingleSelection();
   // Appends `column` after `after`, or as the last column when `after` is null.
   ICnrCtl& addColumn(const IContainerColumn* column, const IContainerColumn* after = nullptr);
-  // Appends `object` at the end of the top level (`parent` must be null: no tree here).
+  // Appends `object` at the end of the top level (`parent` must be null: no tree here). Raises
+  // std::bad_alloc when there is no room for one more row; the object then stays the caller's.
   ICnrCtl& addObject(const ICnrObj* object, ICnrObj* parent = nullptr);
   ICnrCtl& showDetailsView();
 
   ULONG attributes() const { return attributes_; }
 
  private:
+  std::size_t rowCount() const override { return objects_.size(); }
+  std::string_view cellText(std::size_t row, std::size_t column) const override;
+  void rowTexts(std::size_t row, std::span<std::string_view> texts) const override;
   void publish();
 
   std::vector<std::unique_ptr<const IContainerColumn>> columns_;
-  std::vector<std::unique_ptr<const ICnrObj>> objects_;
+  // Rows grow at the end without moving the ones there (a log can have a million).
+  std::deque<std::unique_ptr<const ICnrObj>, ChunkAllocator<std::unique_ptr<const ICnrObj>>>
+      objects_;
   ULONG attributes_;
   bool singleSelection_ = true;
 };

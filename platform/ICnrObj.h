@@ -12,6 +12,7 @@ struct IPointerHandle {
 
 // One object of a container. Objects live in container records: new asks the container storage
 // for a record large enough for the whole object (null when memory is short), delete gives it back.
+// The storage is the strings' own (ChunkHeap): records made one after another stand together.
 class ICnrObj {
  public:
   explicit ICnrObj(const IString& text = IString(), const IPointerHandle& icon = IPointerHandle());

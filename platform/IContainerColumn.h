@@ -52,8 +52,9 @@ class IContainerColumn {
   template <class Row>
   explicit IContainerColumn(IString Row::*field, const HeadingStyle& heading = HeadingStyle(),
                             const DataStyle& data = DataStyle())
-      : cellText_(
-            [field](const ICnrObj& object) { return static_cast<const Row&>(object).*field; }),
+      : cellText_([field](const ICnrObj& object) -> const IString& {
+          return static_cast<const Row&>(object).*field;
+        }),
         headingFlags_(heading.flags),
         dataFlags_(data.flags) {}
 
@@ -66,10 +67,11 @@ class IContainerColumn {
   const IString& headingText() const { return heading_; }
   ULONG headingAttributes() const { return headingFlags_; }
   ULONG dataAttributes() const { return dataFlags_; }
-  IString cellText(const ICnrObj& object) const { return cellText_(object); }
+  // The field of `object` that the column shows: the object's own string, not a copy.
+  const IString& cellText(const ICnrObj& object) const { return cellText_(object); }
 
  private:
-  std::function<IString(const ICnrObj&)> cellText_;
+  std::function<const IString&(const ICnrObj&)> cellText_;
   IString heading_;
   ULONG headingFlags_;
   ULONG dataFlags_;

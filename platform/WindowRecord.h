@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/IColor.h"
@@ -19,13 +22,32 @@ struct ContainerColumnView {
   ULONG dataFlags = 0;     // CFA_* of the cells: separators and alignment
 };
 
-// What a container shows: its columns, the cell texts of its rows, the selection and the view.
+// The rows of a container as a screen reads them: straight from the container's objects, which
+// are neither copied nor converted (a call log can have a million rows).
+class IContainerRows {
+ public:
+  virtual std::size_t rowCount() const = 0;
+  // The text of one cell (code page 850): valid until the rows change. Empty past the last column.
+  virtual std::string_view cellText(std::size_t row, std::size_t column) const = 0;
+  // The texts of one row, column by column, as many as `texts` has room for.
+  virtual void rowTexts(std::size_t row, std::span<std::string_view> texts) const = 0;
+
+ protected:
+  ~IContainerRows() = default;
+};
+
+// What a container shows: its columns, its rows, the selection and the view.
 struct ContainerView {
   std::vector<ContainerColumnView> columns;
-  std::vector<std::vector<std::string>> rows;  // rows[r][c]
+  const IContainerRows* rows = nullptr;  // null while the container has none
   long selectedRow = -1;
   bool singleSelection = true;
   ULONG attributes = 0;  // CA_* view and heading flags
+
+  std::size_t rowCount() const { return rows != nullptr ? rows->rowCount() : 0; }
+  std::string_view cell(std::size_t row, std::size_t column) const {
+    return row < rowCount() ? rows->cellText(row, column) : std::string_view();
+  }
 };
 
 // The core's record of one window. Positions are pixels with a top-left origin: a frame's from the

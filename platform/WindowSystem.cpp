@@ -336,9 +336,10 @@ void WindowSystem::setContainerView(HWND container, ContainerView view) {
   changed(container, WindowAspect::container);
 }
 
-void WindowSystem::addContainerRow(HWND container, std::vector<std::string> cells) {
-  mutableRecord(container).container.rows.push_back(std::move(cells));
-  changed(container, WindowAspect::container);
+void WindowSystem::containerRowsChanged(HWND container) {
+  if (exists(container)) {
+    changed(container, WindowAspect::container);
+  }
 }
 
 void WindowSystem::setFocus(HWND window) {
@@ -765,7 +766,7 @@ void WindowSystem::inputSelect(HWND control, long index) {
     changed(control, WindowAspect::selection);
     postMessage(target.owner, WM_CONTROL, makeParameter(target.id, LN_SELECT), control);
   } else if (target.kind == WindowKind::container) {
-    if (index < -1 || index >= static_cast<long>(target.container.rows.size())) {
+    if (index < -1 || index >= static_cast<long>(target.container.rowCount())) {
       return;
     }
     target.container.selectedRow = index;

@@ -60,7 +60,8 @@ class WindowSystem {
   void setSpinRange(HWND spin, long lower, long upper);
   void setTextLimit(HWND spin, ULONG limit);
   void setContainerView(HWND container, ContainerView view);
-  void addContainerRow(HWND container, std::vector<std::string> cells);
+  // The container's objects changed; its view reads them from the container.
+  void containerRowsChanged(HWND container);
   void setFocus(HWND window);
   void setClient(HWND frame, HWND client);
   void setBounds(HWND window, IRectangle bounds);

@@ -33,6 +33,7 @@ test_needs=(
   "file /usr/lib/*/faketime/libfaketime.so.1 libfaketime"
   "command sox sox"
   "command import imagemagick"
+  "file /usr/include/X11/extensions/XTest.h libxtst-dev"
 )
 
 needs=("${run_needs[@]}")

@@ -8,7 +8,7 @@ packages=(
   libfltk1.3-dev libasound2-dev libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
-  xvfb xauth xdotool libfaketime faketime sox imagemagick x11-utils openbox icewm
+  xvfb xauth xdotool libfaketime faketime sox imagemagick x11-utils openbox icewm libxtst-dev
 )
 if [[ "${1:-}" == "--run-only" ]]; then
   packages=(build-essential cmake pkg-config libfltk1.3-dev libasound2-dev libx11-dev)

@@ -1,13 +1,16 @@
 #include "platform/fltk/FltkContainer.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_Scrollbar.H>
 #include <FL/fl_draw.H>
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/ICnrCtl.h"
 #include "platform/IContainerColumn.h"
 #include "platform/WindowSystem.h"
+#include "platform/fltk/FltkListKeys.h"
 #include "platform/fltk/FltkLook.h"
 #include "platform/fltk/FltkText.h"
 
@@ -35,21 +38,19 @@ Fl_Align alignmentOf(ULONG flags) {
   return alignment;
 }
 
-bool isSelectingEvent(int event) {
-  return event == FL_PUSH || event == FL_DRAG || event == FL_RELEASE || event == FL_KEYBOARD;
-}
-
 }  // namespace
 
-FltkContainer::FltkContainer(HWND container) : Fl_Table_Row(0, 0, 1, 1), FltkPeer(container) {
+FltkContainer::FltkContainer(HWND container) : Fl_Table(0, 0, 1, 1), FltkPeer(container) {
   end();
   box(FL_DOWN_FRAME);
   color(FL_BACKGROUND2_COLOR);
   col_header_height(headingHeight);
   col_resize(0);
   row_resize(0);
-  type(SELECT_SINGLE);
   when(FL_WHEN_NEVER);  // the core hears of a selection from handle()
+  // The keys stay with the table when the user has used a scroll bar.
+  vscrollbar->visible_focus(0);
+  hscrollbar->visible_focus(0);
 }
 
 FltkContainer::~FltkContainer() {
@@ -68,9 +69,7 @@ void FltkContainer::refresh(WindowAspect aspect) {
       }
       break;
     case WindowAspect::selection:
-      if (!viewOutdated_) {
-        showSelection();
-      }
+      redraw();
       break;
     default:
       FltkPeer::refresh(aspect);
@@ -82,19 +81,38 @@ int FltkContainer::handle(int event) {
   if (viewOutdated_) {
     onViewDue(this);
   }
-  int used = Fl_Table_Row::handle(event);
-  if (isSelectingEvent(event)) {
-    long shown = selectedRowShown();
-    if (shown != windowRecord().container.selectedRow) {
-      WindowSystem::instance().inputSelect(hwnd(), shown);
-      showSelection();  // the core may have refused
-    }
+  if (event == FL_KEYBOARD && takeListKey(Fl::event_key())) {
+    return 1;
+  }
+  if (event == FL_PUSH && Fl::focus() != this) {
+    take_focus();  // a click on a row or a scroll bar leaves the keys with the list
+  }
+  const int used = Fl_Table::handle(event);
+  // A press on a row selects it, and so does dragging onto another (also while the table scrolls
+  // on its own because the pointer has left it).
+  if ((event == FL_PUSH || event == FL_DRAG) && Fl::event_button() == FL_LEFT_MOUSE) {
+    selectRowUnderPointer();
+    return 1;
   }
   return used;
 }
 
+void FltkContainer::selectRowUnderPointer() {
+  int row;
+  int column;
+  ResizeFlag resizing;
+  if (cursor2rowcol(row, column, resizing) == CONTEXT_CELL &&
+      row != windowRecord().container.selectedRow) {
+    WindowSystem::instance().inputSelect(hwnd(), row);
+  }
+}
+
 void FltkContainer::draw_cell(TableContext context, int row, int column, int x, int y, int width,
                               int height) {
+  // FLTK deletes the widget a little after the window has gone.
+  if (!WindowSystem::instance().exists(hwnd())) {
+    return;
+  }
   switch (context) {
     case CONTEXT_COL_HEADER:
       drawHeading(column, x, y, width, height);
@@ -121,65 +139,123 @@ void FltkContainer::onViewDue(void* container) {
   }
 }
 
-// Takes over the core's columns and rows; every column is as wide as its widest text.
+// Takes over the core's columns and the number of its rows; the cells stay with the container.
 void FltkContainer::showView() {
   const ContainerView& view = windowRecord().container;
-  columns_.clear();
+  std::vector<Column> columns;
   for (const ContainerColumnView& column : view.columns) {
-    columns_.push_back(
+    columns.push_back(
         Column{utf8FromCodePage850(column.heading), column.headingFlags, column.dataFlags});
   }
-  rows_.clear();
-  for (const std::vector<std::string>& cells : view.rows) {
-    std::vector<std::string>& row = rows_.emplace_back();
-    for (const std::string& cell : cells) {
-      row.push_back(utf8FromCodePage850(cell));
-    }
-  }
-  type(view.singleSelection ? SELECT_SINGLE : SELECT_MULTI);
+  const bool columnsChanged = columns != columns_;
+  columns_ = std::move(columns);
   col_header((view.attributes & CA_DETAILSVIEWTITLES) != 0);
   cols(static_cast<int>(columns_.size()));
-  if (rows() == 0 && !rows_.empty()) {
+  const auto rowCount = static_cast<int>(view.rowCount());
+  if (rows() == 0 && rowCount > 0) {
     // New rows take the height of the last one; setting each row's height would cost time
     // with the square of the number of rows.
     rows(1);
     row_height(0, rowHeight);
   }
-  rows(static_cast<int>(rows_.size()));
-
-  fl_font(textFont, textSize);
-  for (std::size_t c = 0; c < columns_.size(); ++c) {
-    double widest = fl_width(columns_[c].heading.c_str());
-    for (const std::vector<std::string>& row : rows_) {
-      if (c < row.size()) {
-        widest = std::max(widest, fl_width(row[c].c_str()));
-      }
-    }
-    col_width(static_cast<int>(c),
-              std::max(smallestColumnWidth, static_cast<int>(widest) + 2 * cellPadding));
-  }
-  showSelection();
+  rows(rowCount);
+  measureColumns(view, columnsChanged);
   redraw();
 }
 
-void FltkContainer::showSelection() {
-  long selected = windowRecord().container.selectedRow;
-  if (selectedRowShown() == selected) {
+// Every column is as wide as its widest text: the heading or a cell. Only rows not measured
+// before are measured, unless the columns have changed.
+void FltkContainer::measureColumns(const ContainerView& view, bool columnsChanged) {
+  fl_font(textFont, textSize);
+  const std::size_t rowCount = view.rowCount();
+  if (columnsChanged || rowsMeasured_ > rowCount) {
+    widest_.clear();
+    for (const Column& column : columns_) {
+      widest_.push_back(static_cast<int>(fl_width(column.heading.c_str())));
+    }
+    rowsMeasured_ = 0;
+  }
+  std::vector<std::string_view> texts(columns_.size());
+  for (std::size_t row = rowsMeasured_; row < rowCount; ++row) {
+    view.rows->rowTexts(row, texts);
+    for (std::size_t c = 0; c < texts.size(); ++c) {
+      widest_[c] = std::max(widest_[c], textWidths_.of(texts[c]));
+    }
+  }
+  for (std::size_t c = 0; c < columns_.size(); ++c) {
+    col_width(static_cast<int>(c), std::max(smallestColumnWidth, widest_[c] + 2 * cellPadding));
+  }
+  rowsMeasured_ = rowCount;
+}
+
+// The keys of a list: they select a row and bring it into view, or scroll sideways.
+bool FltkContainer::takeListKey(int key) {
+  if (key == FL_Left || key == FL_Right) {
+    scrollSideways(key == FL_Right ? 1 : -1);
+    return true;
+  }
+  const std::optional<long> row =
+      rowAfterKey(key, windowRecord().container.selectedRow, rows(), fullyVisibleRows());
+  if (!row) {
+    return false;
+  }
+  selectByKey(*row);
+  return true;
+}
+
+void FltkContainer::selectByKey(long row) {
+  if (row != windowRecord().container.selectedRow) {
+    WindowSystem::instance().inputSelect(hwnd(), row);
+  }
+  scrollToRow(windowRecord().container.selectedRow);
+}
+
+// Scrolls as little as it takes to show the whole row.
+void FltkContainer::scrollToRow(long row) {
+  if (row < 0 || row >= rows()) {
     return;
   }
-  select_all_rows(0);
-  if (selected >= 0 && selected < rows()) {
-    select_row(static_cast<int>(selected), 1);
+  const long top = row * rowHeight;
+  const int shownTop = vscrollbar->value();
+  long wanted = shownTop;
+  if (top < shownTop) {
+    wanted = top;
+  } else if (top + rowHeight > shownTop + tih) {
+    wanted = top + rowHeight - tih;
+  }
+  scrollTo(*vscrollbar, wanted);
+}
+
+// To the start of the next column on the right, or of the column on the left.
+void FltkContainer::scrollSideways(int direction) {
+  const int shownLeft = hscrollbar->value();
+  long wanted = direction > 0 ? static_cast<long>(hscrollbar->maximum()) : 0;
+  long start = 0;
+  for (int column = 0; column < cols(); ++column) {
+    if (direction > 0 && start > shownLeft) {
+      wanted = start;
+      break;
+    }
+    if (direction < 0 && start < shownLeft) {
+      wanted = start;
+    }
+    start += col_width(column);
+  }
+  scrollTo(*hscrollbar, wanted);
+}
+
+// Moves a scroll bar as the user would, within its range.
+void FltkContainer::scrollTo(Fl_Scrollbar& bar, long position) {
+  const long last = std::max(0L, static_cast<long>(bar.maximum()));
+  const auto wanted = static_cast<int>(std::clamp(position, 0L, last));
+  if (wanted != bar.value()) {
+    bar.value(wanted);
+    bar.do_callback();
   }
 }
 
-long FltkContainer::selectedRowShown() {
-  for (int row = 0; row < rows(); ++row) {
-    if (row_selected(row) == 1) {
-      return row;
-    }
-  }
-  return -1;
+int FltkContainer::fullyVisibleRows() const {
+  return std::max(1, tih / rowHeight);
 }
 
 void FltkContainer::drawHeading(int column, int x, int y, int width, int height) {
@@ -198,25 +274,27 @@ void FltkContainer::drawHeading(int column, int x, int y, int width, int height)
 
 void FltkContainer::drawCell(int row, int column, int x, int y, int width, int height) {
   const Column& shown = columns_.at(static_cast<std::size_t>(column));
-  const std::vector<std::string>& cells = rows_.at(static_cast<std::size_t>(row));
-  const std::string& text = static_cast<std::size_t>(column) < cells.size()
-                                ? cells[static_cast<std::size_t>(column)]
-                                : std::string();
-  bool selected = row_selected(row) == 1;
+  const ContainerView& view = windowRecord().container;
+  shownText_ = utf8FromCodePage850(
+      view.cell(static_cast<std::size_t>(row), static_cast<std::size_t>(column)));
+  const bool selected = row == view.selectedRow;
   fl_push_clip(x, y, width, height);
   fl_color(selected ? FL_SELECTION_COLOR : color());
   fl_rectf(x, y, width, height);
   fl_font(textFont, textSize);
   fl_color(selected ? fl_contrast(FL_FOREGROUND_COLOR, FL_SELECTION_COLOR) : FL_FOREGROUND_COLOR);
-  fl_draw(text.c_str(), x + cellPadding, y + 1, width - 2 * cellPadding, height - 2,
+  fl_draw(shownText_.c_str(), x + cellPadding, y + 1, width - 2 * cellPadding, height - 2,
           alignmentOf(shown.dataFlags), nullptr, 0);
   drawSeparators(shown.dataFlags, false, x, y, width, height);
   fl_pop_clip();
 }
 
-// The vertical lines go on down to the bottom of the view, also where there are no rows.
+// The vertical lines go on down to the bottom of the view, also where there are no rows. The
+// table's inside is scrolled by the scroll bars' values, in pixels.
 void FltkContainer::drawSeparatorsBelowRows() {
-  int bottomOfRows = tiy - toprow_scrollpos + table_h;
+  const int scrolledDown = vscrollbar->value();
+  const int scrolledRight = hscrollbar->value();
+  int bottomOfRows = tiy - scrolledDown + table_h;
   if (bottomOfRows >= tiy + tih) {
     return;
   }
@@ -224,7 +302,7 @@ void FltkContainer::drawSeparatorsBelowRows() {
   fl_color(separatorColour);
   for (int column = 0; column < cols(); ++column) {
     if (columns_.at(static_cast<std::size_t>(column)).dataFlags & CFA_SEPARATOR) {
-      int right = tix - leftcol_scrollpos + static_cast<int>(col_scroll_position(column)) +
+      int right = tix - scrolledRight + static_cast<int>(col_scroll_position(column)) +
                   col_width(column) - 1;
       fl_yxline(right, std::max(bottomOfRows, tiy), tiy + tih - 1);
     }

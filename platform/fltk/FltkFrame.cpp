@@ -33,7 +33,7 @@ void FltkFrame::refresh(WindowAspect aspect) {
   const WindowRecord& frame = windowRecord();
   switch (aspect) {
     case WindowAspect::text:
-      copy_label(utf8FromCodePage850(frame.text).c_str());
+      showTitle(utf8FromCodePage850(frame.text));
       break;
     case WindowAspect::picture:
       showIcon();
@@ -159,6 +159,14 @@ WindowManagerHints FltkFrame::windowManagerHints() const {
   hints.dialog = !hints.minimisable;
   hints.modal = system.isModal(hwnd());
   return hints;
+}
+
+// A new title costs the window manager four properties, and their notices wake the program: the
+// meter sets the same title every second.
+void FltkFrame::showTitle(const std::string& title) {
+  if (label() == nullptr || title != label()) {
+    copy_label(title.c_str());
+  }
 }
 
 void FltkFrame::showIcon() {

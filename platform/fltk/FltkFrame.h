@@ -2,6 +2,8 @@
 
 #include <FL/Fl_Double_Window.H>
 
+#include <string>
+
 #include "platform/fltk/FltkPeer.h"
 
 struct WindowManagerHints;
@@ -34,6 +36,7 @@ class FltkFrame : public Fl_Double_Window, public FltkPeer {
   static FltkFrame* shownFrame(HWND frame);
   void showFrame();
   WindowManagerHints windowManagerHints() const;
+  void showTitle(const std::string& title);
   void showIcon();
   void limitSize();
   void syncFocusWithCore();

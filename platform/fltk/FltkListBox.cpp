@@ -17,7 +17,8 @@ FltkListBox::FltkListBox(HWND list) : Fl_Hold_Browser(0, 0, 1, 1), FltkPeer(list
 void FltkListBox::refresh(WindowAspect aspect) {
   switch (aspect) {
     case WindowAspect::items:
-      showItems();
+      itemsPending_ = true;
+      redraw();
       break;
     case WindowAspect::selection:
       showSelection();
@@ -29,6 +30,10 @@ void FltkListBox::refresh(WindowAspect aspect) {
 }
 
 int FltkListBox::handle(int event) {
+  // The focus given as the window comes up does not need the items yet.
+  if (event != FL_FOCUS && event != FL_UNFOCUS && event != FL_SHOW && event != FL_HIDE) {
+    showPendingItems();
+  }
   if (event == FL_KEYBOARD && (Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter)) {
     WindowSystem::instance().setFocus(hwnd());
     WindowSystem::instance().inputListEnter(hwnd());
@@ -46,6 +51,18 @@ void FltkListBox::onSelect(Fl_Widget* widget, void*) {
   list->showSelection();
 }
 
+void FltkListBox::draw() {
+  showPendingItems();
+  Fl_Hold_Browser::draw();
+}
+
+void FltkListBox::showPendingItems() {
+  if (itemsPending_) {
+    itemsPending_ = false;
+    showItems();
+  }
+}
+
 void FltkListBox::showItems() {
   clear();
   for (const std::string& item : windowRecord().items) {
@@ -55,6 +72,9 @@ void FltkListBox::showItems() {
 }
 
 void FltkListBox::showSelection() {
+  if (itemsPending_) {
+    return;  // shown with the items
+  }
   long selection = windowRecord().selection;
   int line = selection >= 0 && selection < size() ? static_cast<int>(selection) + 1 : 0;
   if (line == value()) {

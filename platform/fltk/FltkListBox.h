@@ -14,8 +14,16 @@ class FltkListBox : public Fl_Hold_Browser, public FltkPeer {
   void refresh(WindowAspect aspect) override;
   int handle(int event) override;
 
+ protected:
+  void draw() override;
+
  private:
   static void onSelect(Fl_Widget* list, void*);
   void showItems();
+  void showPendingItems();
   void showSelection();
+
+  // The items wait until the list is first drawn or used: FLTK measures every item it takes,
+  // and the first measure sets up the fonts, which would hold back the window's first showing.
+  bool itemsPending_ = false;
 };

@@ -1,5 +1,7 @@
 #include "platform/fltk/FltkStaticText.h"
 
+#include <string>
+
 #include "platform/fltk/FltkLook.h"
 #include "platform/fltk/FltkText.h"
 
@@ -25,15 +27,24 @@ FltkStaticText::FltkStaticText(HWND text) : Fl_Box(0, 0, 1, 1), FltkPeer(text) {
 void FltkStaticText::refresh(WindowAspect aspect) {
   const WindowRecord& text = windowRecord();
   switch (aspect) {
-    case WindowAspect::text:
-      copy_label(plainLabel(text.text).c_str());
-      // Without a box of its own the text needs its parent to wipe the old one.
-      redraw_label();
+    // The meter sets every text and colour each second; only a change is drawn.
+    case WindowAspect::text: {
+      const std::string shown = plainLabel(text.text);
+      if (label() == nullptr || shown != label()) {
+        copy_label(shown.c_str());
+        // Without a box of its own the text needs its parent to wipe the old one.
+        redraw_label();
+      }
       break;
-    case WindowAspect::foreground:
-      labelcolor(text.foreground ? fltkColour(*text.foreground) : FL_FOREGROUND_COLOR);
-      redraw_label();
+    }
+    case WindowAspect::foreground: {
+      const Fl_Color colour = text.foreground ? fltkColour(*text.foreground) : FL_FOREGROUND_COLOR;
+      if (colour != labelcolor()) {
+        labelcolor(colour);
+        redraw_label();
+      }
       break;
+    }
     default:
       FltkPeer::refresh(aspect);
       break;

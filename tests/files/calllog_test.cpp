@@ -77,7 +77,7 @@ TEST(calllogParse, SplitsAtTheFirstSixCommas) {
       {" a , b ,c,d,e,f, zone ", {" a ", " b ", "c", "d", "e (f)", "", " zone "}},
   };
   for (const parseCase& c : cases) {
-    const auto fields = parseLogLine(IString(c.line));
+    const auto fields = parseLogLine(c.line);
     ASSERT_TRUE(fields.has_value()) << c.line;
     EXPECT_EQ(*fields, c.fields) << c.line;
   }
@@ -93,7 +93,7 @@ class calllogFile : public scratchdirectory {
  protected:
   static std::vector<std::string> readAll() {
     std::vector<std::string> lines;
-    calllog::readLines([&](const IString& line) { lines.push_back(line.str()); });
+    calllog::readLines([&](std::string_view line) { lines.emplace_back(line); });
     return lines;
   }
 };
@@ -256,7 +256,7 @@ TEST_F(calllogFile, WrittenCallsComeBackAsRows) {
   writeFile(logName, readFile(logName) + "\r\n");  // a blank line typed in by hand
   ASSERT_TRUE(calllog::appendLine(zone17.c_str()));
   std::vector<logfields> rows;
-  calllog::readLines([&](const IString& line) {
+  calllog::readLines([&](std::string_view line) {
     if (auto fields = parseLogLine(line)) {
       rows.push_back(*fields);
     }

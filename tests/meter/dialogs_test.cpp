@@ -258,7 +258,14 @@ class CallLogWindow : public Dialogs {
  protected:
   // The rows of the open call-log window, as their cell texts.
   std::vector<std::vector<std::string>> rows() const {
-    return session.record(session.control(ID_LOGCONTAINER)).container.rows;
+    const ContainerView& view = session.record(session.control(ID_LOGCONTAINER)).container;
+    std::vector<std::vector<std::string>> cells(view.rowCount());
+    for (std::size_t row = 0; row < cells.size(); ++row) {
+      for (std::size_t column = 0; column < view.columns.size(); ++column) {
+        cells[row].emplace_back(view.cell(row, column));
+      }
+    }
+    return cells;
   }
 };
 
@@ -308,6 +315,11 @@ TEST_F(CallLogWindow, ListsTheLoggedCallsInFileOrder) {
                   {"", "", "10:20:45", "315", "4 (0.48 DM)", ""},
                   {"15.03.1997", "11:00:00", "11:05:18", "318", "53 (6.36 DM)", "01901(2,3,5)-xxx"},
               }));
+    // A row's six texts stand one after another in one piece of storage, which the view reads.
+    const ContainerView& view = session.record(session.control(ID_LOGCONTAINER)).container;
+    const char* const date = view.cell(0, 0).data();
+    EXPECT_EQ(view.cell(0, 1).data(), date + 11);
+    EXPECT_EQ(view.cell(0, 5).data(), date + 45);
     session.select(ID_LOGCONTAINER, 2);
     session.select(ID_LOGCONTAINER, 0);
     EXPECT_EQ(session.record(session.control(ID_LOGCONTAINER)).container.selectedRow, 0);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -92,6 +94,65 @@ TEST(IStringConcatenation, JoinsInOrder) {
   EXPECT_EQ(title, "Tarvolo 2.0 [0.12 DM]");
   title += IString("!");
   EXPECT_EQ(title, "Tarvolo 2.0 [0.12 DM]!");
+}
+
+// The characters are stored once: copies share them, and so does a part that a NUL already ends
+// (a suffix always is); any other part is a copy of its own.
+TEST(IStringSharing, CopiesAndClosedPartsShareTheCharacters) {
+  constexpr std::string_view end("\0", 1);
+  const IString texts{"14.03.1997", end, "Ort/City Bereich"};
+  const IString copy = texts;
+  EXPECT_EQ(copy.c_str(), texts.c_str());
+
+  const IString date = texts.subString(1, 10);
+  EXPECT_EQ(date, "14.03.1997");
+  EXPECT_EQ(date.c_str(), texts.c_str());
+  const IString zone = texts.subString(12);
+  EXPECT_EQ(zone, "Ort/City Bereich");
+  EXPECT_EQ(zone.c_str(), texts.c_str() + 11);
+
+  const IString day = texts.subString(1, 2);  // "03" follows it: not closed
+  EXPECT_EQ(day, "14");
+  EXPECT_NE(day.c_str(), texts.c_str());
+  EXPECT_EQ(day.c_str()[2], '\0');
+}
+
+TEST(IStringSharing, APartOutlivesTheStringItWasTakenFrom) {
+  IString zone;
+  {
+    const IString line = IString("14.03.1997,") + "Ort/City Bereich";
+    zone = line.subString(12);
+  }
+  EXPECT_EQ(zone, "Ort/City Bereich");
+  EXPECT_EQ(IString(zone), "Ort/City Bereich");
+}
+
+// A length that does not fit beside the address is kept with the characters.
+TEST(IStringLong, KeepsItsLengthPastSixtyFiveThousandCharacters) {
+  const std::string text(70000, 'x');
+  const IString big(text);
+  ASSERT_EQ(big.length(), 70000u);
+  EXPECT_EQ(big.view(), text);
+  const IString bigger = big + IString("y");
+  EXPECT_EQ(bigger.length(), 70001u);
+  EXPECT_EQ(bigger[70000], 'y');
+  EXPECT_EQ(bigger.subString(69999).view(), "xxy");
+  EXPECT_EQ(bigger.subString(3, 65535).length(), 65535u);
+  EXPECT_EQ(bigger.indexOf('y'), 70001u);
+  const IString justFits(std::string(65534, 'z'));
+  EXPECT_EQ(justFits.length(), 65534u);
+}
+
+TEST(IStringPieces, JoinsThePiecesOrFillsWhatItIsGiven) {
+  EXPECT_EQ(IString({"4", " (", "0.48 DM", ")"}), "4 (0.48 DM)");
+  EXPECT_TRUE(IString({"", ""}).empty());
+  const IString filled = IString::filled(3, [](char* place) {
+    place[0] = 'a';
+    place[1] = '\0';
+    place[2] = 'c';
+  });
+  EXPECT_EQ(filled.view(), std::string_view("a\0c", 3));
+  EXPECT_TRUE(IString::filled(0, [](char*) { FAIL() << "nothing to fill"; }).empty());
 }
 
 }  // namespace
