@@ -17,8 +17,8 @@
 
 #include "files/calllog.h"
 #include "meter/logwindow.h"
-#include "platform/IFrameWindow.h"
 #include "platform/headless/HeadlessSession.h"
+#include "platform/window/IFrameWindow.h"
 #include "resources/ProgramResources.h"
 #include "resources/ResourceIds.h"
 

@@ -3,10 +3,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/ICommandHandler.h"
-#include "platform/IFrameWindow.h"
-#include "platform/Resources.h"
 #include "platform/headless/HeadlessSession.h"
+#include "platform/window/ICommandHandler.h"
+#include "platform/window/IFrameWindow.h"
+#include "platform/window/Resources.h"
 
 namespace {
 

@@ -13,13 +13,13 @@
 #include <system_error>
 
 #include "meter/meterwindow.h"
-#include "platform/IColor.h"
-#include "platform/IFrameWindow.h"
-#include "platform/IHandler.h"
-#include "platform/ITextControl.h"
-#include "platform/ITitle.h"
-#include "platform/Resources.h"
+#include "platform/base/IColor.h"
+#include "platform/controls/ITextControl.h"
 #include "platform/headless/HeadlessSession.h"
+#include "platform/window/IFrameWindow.h"
+#include "platform/window/IHandler.h"
+#include "platform/window/ITitle.h"
+#include "platform/window/Resources.h"
 #include "resources/ProgramResources.h"
 #include "resources/ResourceIds.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ClassicStream.h"
+#include "platform/streams/ClassicStream.h"
 #include "tariffs/TariffZones.h"
 
 namespace {

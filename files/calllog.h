@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/IString.h"
+#include "platform/base/IString.h"
 
 // The call log: one text line per logged call, seven comma-separated fields, CR LF at the end:
 //   date,begin,end,seconds,units,cost DM,zone

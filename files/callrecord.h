@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/IString.h"
+#include "platform/base/IString.h"
 
 // What logCall records: the start of a call or its end.
 constexpr int callStart = 0;

@@ -11,7 +11,7 @@
 #include <new>
 #include <string>
 
-#include "platform/IException.h"
+#include "platform/base/IException.h"
 
 static_assert(std::numeric_limits<float>::is_iec559, "a float record is IEEE 754 single precision");
 

@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "platform/ClassicStream.h"
-#include "platform/IString.h"
+#include "platform/base/IString.h"
+#include "platform/streams/ClassicStream.h"
 
 // Binary record stream: single values in a fixed little-endian encoding (int, long and float in
 // four bytes, char in one, a string as its length record and its bytes), with no framing. Every

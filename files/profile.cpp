@@ -5,7 +5,7 @@
 #include <type_traits>
 
 #include "files/dbstream.h"
-#include "platform/IException.h"
+#include "platform/base/IException.h"
 
 static_assert(std::is_same_v<std::int32_t, int>, "a setting is read and written as an int record");
 

@@ -10,7 +10,7 @@
 #include "files/dbstream.h"
 #include "files/profile.h"
 #include "fuzz/scratchfile.h"
-#include "platform/IException.h"
+#include "platform/base/IException.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/IString.h"
+#include "platform/base/IString.h"
 
 // The text forms of the meter's five value fields, as pure functions of the meter state.
 class displayform {

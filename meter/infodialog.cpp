@@ -1,6 +1,6 @@
 #include "meter/infodialog.h"
 
-#include "platform/IColor.h"
+#include "platform/base/IColor.h"
 #include "resources/ResourceIds.h"
 
 infodialog::infodialog(IWindow* owner)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/ICommandHandler.h"
-#include "platform/IFrameWindow.h"
-#include "platform/ITextControl.h"
+#include "platform/controls/ITextControl.h"
+#include "platform/window/ICommandHandler.h"
+#include "platform/window/IFrameWindow.h"
 
 // The product-information dialog: the product's name in red beside its icon, and OK.
 // Runs modally inside its constructor.

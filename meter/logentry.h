@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ICnrObj.h"
-#include "platform/IString.h"
+#include "platform/base/IString.h"
+#include "platform/controls/ICnrObj.h"
 
 // One logged call, one row of the call-log window.
 class logentry : public ICnrObj {

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "files/calllog.h"
-#include "platform/ICnrCtl.h"
-#include "platform/ICnrHandler.h"
-#include "platform/ICommandHandler.h"
-#include "platform/IContainerColumn.h"
-#include "platform/IFrameWindow.h"
-#include "platform/ITitle.h"
+#include "platform/controls/ICnrCtl.h"
+#include "platform/controls/IContainerColumn.h"
+#include "platform/window/ICnrHandler.h"
+#include "platform/window/ICommandHandler.h"
+#include "platform/window/IFrameWindow.h"
+#include "platform/window/ITitle.h"
 
 // The call-log window: every logged call as one row of a read-only details view. It reads the
 // call log afresh each time it is built and runs modally inside its constructor.

@@ -3,9 +3,9 @@
 #include "files/profile.h"
 #include "files/settings.h"
 #include "meter/meterwindow.h"
-#include "platform/IApplication.h"
-#include "platform/WindowSystem.h"
 #include "platform/fltk/FltkScreen.h"
+#include "platform/window/IApplication.h"
+#include "platform/window/WindowSystem.h"
 #include "resources/ProgramResources.h"
 #include "resources/ResourceIds.h"
 

@@ -8,11 +8,11 @@
 #include "files/profile.h"
 #include "files/settings.h"
 #include "meter/meterwindow.h"
-#include "platform/IDate.h"
-#include "platform/IException.h"
-#include "platform/IMessageBox.h"
-#include "platform/ITime.h"
-#include "platform/LocalClock.h"
+#include "platform/base/IDate.h"
+#include "platform/base/IException.h"
+#include "platform/base/ITime.h"
+#include "platform/base/LocalClock.h"
+#include "platform/window/IMessageBox.h"
 #include "tariffs/TariffZones.h"
 
 namespace {

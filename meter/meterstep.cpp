@@ -5,8 +5,8 @@
 #include "files/settings.h"
 #include "meter/displayform.h"
 #include "meter/meterwindow.h"
-#include "platform/IColor.h"
-#include "platform/IMessageBox.h"
+#include "platform/base/IColor.h"
+#include "platform/window/IMessageBox.h"
 #include "tariffs/TariffZones.h"
 #include "tariffs/tariff.h"
 

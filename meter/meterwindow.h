@@ -3,12 +3,12 @@
 #include <cstdint>
 
 #include "meter/timerhandler.h"
-#include "platform/ICommandHandler.h"
-#include "platform/IFrameWindow.h"
-#include "platform/IListBox.h"
-#include "platform/ISelectHandler.h"
-#include "platform/ITextControl.h"
-#include "platform/ITitle.h"
+#include "platform/controls/IListBox.h"
+#include "platform/controls/ITextControl.h"
+#include "platform/window/ICommandHandler.h"
+#include "platform/window/IFrameWindow.h"
+#include "platform/window/ISelectHandler.h"
+#include "platform/window/ITitle.h"
 
 class setupdialog;
 class logwindow;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/ICommandHandler.h"
-#include "platform/IFrameWindow.h"
-#include "platform/ISpinButton.h"
-#include "platform/ITextControl.h"
+#include "platform/controls/ISpinButton.h"
+#include "platform/controls/ITextControl.h"
+#include "platform/window/ICommandHandler.h"
+#include "platform/window/IFrameWindow.h"
 
 // The Setup dialog: the alarm minute and the four switches. OK stores all five settings at once,
 // Abbruch none. Runs modally inside its constructor.

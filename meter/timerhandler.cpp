@@ -1,8 +1,8 @@
 #include "meter/timerhandler.h"
 
 #include "meter/meterwindow.h"
-#include "platform/IApplication.h"
-#include "platform/IWindow.h"
+#include "platform/window/IApplication.h"
+#include "platform/window/IWindow.h"
 
 timerhandler::~timerhandler() = default;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/IHandler.h"
-#include "platform/PmTypes.h"
+#include "platform/window/IHandler.h"
+#include "platform/window/PmTypes.h"
 
 // Owns one window timer (id 1, every 1000 ms) on the window it handles: attaching starts it,
 // detaching stops it, and each of its timer messages goes to tick.

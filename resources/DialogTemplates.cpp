@@ -1,6 +1,6 @@
 #include "resources/DialogTemplates.h"
 
-#include "platform/PmTypes.h"
+#include "platform/window/PmTypes.h"
 #include "resources/ResourceIds.h"
 
 namespace {

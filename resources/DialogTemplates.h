@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Resources.h"
+#include "platform/window/Resources.h"
 
 // The dialog templates bound into the program: the main window, Setup and product information.
 extern const DialogTemplate meterWindowTemplate;

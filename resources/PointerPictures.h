@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "platform/Resources.h"
+#include "platform/window/Resources.h"
 
 // The pointer pictures bound into the program: the frame icon, the main window's button pictures
 // and the product-information icon, each 32 x 32 and, for Start, Stop and product information,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Resources.h"
+#include "platform/window/Resources.h"
 
 // Everything bound into the program: its dialog templates and pointer pictures.
 const ResourceTable& programResources();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/IException.h"
+#include "platform/base/IException.h"
 #include "tariffs/dateutil.h"
 
 namespace {

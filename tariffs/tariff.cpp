@@ -4,10 +4,10 @@
 #include <ctime>
 #include <string>
 
-#include "platform/IDate.h"
-#include "platform/IException.h"
-#include "platform/ITime.h"
-#include "platform/LocalClock.h"
+#include "platform/base/IDate.h"
+#include "platform/base/IException.h"
+#include "platform/base/ITime.h"
+#include "platform/base/LocalClock.h"
 #include "tariffs/TariffZones.h"
 #include "tariffs/calendar.h"
 #include "tariffs/dateutil.h"

@@ -1,8 +1,8 @@
 #include "platform/fltk/FltkCheckBox.h"
 
-#include "platform/WindowSystem.h"
 #include "platform/fltk/FltkLook.h"
 #include "platform/fltk/FltkText.h"
+#include "platform/window/WindowSystem.h"
 
 FltkCheckBox::FltkCheckBox(HWND box) : Fl_Check_Button(0, 0, 1, 1), FltkPeer(box) {
   labelfont(textFont);

@@ -7,12 +7,12 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/ICnrCtl.h"
-#include "platform/IContainerColumn.h"
-#include "platform/WindowSystem.h"
+#include "platform/controls/ICnrCtl.h"
+#include "platform/controls/IContainerColumn.h"
 #include "platform/fltk/FltkListKeys.h"
 #include "platform/fltk/FltkLook.h"
 #include "platform/fltk/FltkText.h"
+#include "platform/window/WindowSystem.h"
 
 namespace {
 

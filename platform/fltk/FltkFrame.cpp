@@ -3,10 +3,10 @@
 #include <FL/Fl.H>
 #include <FL/Fl_RGB_Image.H>
 
-#include "platform/WindowSystem.h"
 #include "platform/fltk/FltkPictures.h"
 #include "platform/fltk/FltkText.h"
 #include "platform/fltk/FltkX11.h"
+#include "platform/window/WindowSystem.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <FL/Fl.H>
 
-#include "platform/WindowSystem.h"
 #include "platform/fltk/FltkLook.h"
 #include "platform/fltk/FltkText.h"
+#include "platform/window/WindowSystem.h"
 
 FltkListBox::FltkListBox(HWND list) : Fl_Hold_Browser(0, 0, 1, 1), FltkPeer(list) {
   textfont(textFont);

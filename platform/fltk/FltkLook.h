@@ -2,7 +2,7 @@
 
 #include <FL/Enumerations.H>
 
-#include "platform/IColor.h"
+#include "platform/base/IColor.h"
 
 // The one font of every window: the dialog layouts give a text row 16 pixels.
 constexpr Fl_Font textFont = FL_HELVETICA;

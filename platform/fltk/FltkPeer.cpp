@@ -3,7 +3,7 @@
 #include <FL/Fl_Group.H>
 #include <FL/Fl_Widget.H>
 
-#include "platform/WindowSystem.h"
+#include "platform/window/WindowSystem.h"
 
 void FltkPeer::refresh(WindowAspect aspect) {
   Fl_Widget& shown = widget();

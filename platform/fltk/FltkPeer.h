@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/PmTypes.h"
-#include "platform/Screen.h"
-#include "platform/WindowRecord.h"
+#include "platform/window/PmTypes.h"
+#include "platform/window/Screen.h"
+#include "platform/window/WindowRecord.h"
 
 class Fl_Widget;
 

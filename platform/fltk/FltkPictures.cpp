@@ -5,8 +5,8 @@
 
 #include <map>
 
-#include "platform/Resources.h"
-#include "platform/WindowSystem.h"
+#include "platform/window/Resources.h"
+#include "platform/window/WindowSystem.h"
 
 namespace {
 

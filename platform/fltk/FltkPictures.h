@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/PmTypes.h"
+#include "platform/window/PmTypes.h"
 
 class Fl_Image;
 class Fl_RGB_Image;

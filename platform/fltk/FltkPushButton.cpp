@@ -2,10 +2,10 @@
 
 #include <FL/fl_draw.H>
 
-#include "platform/WindowSystem.h"
 #include "platform/fltk/FltkLook.h"
 #include "platform/fltk/FltkPictures.h"
 #include "platform/fltk/FltkText.h"
+#include "platform/window/WindowSystem.h"
 
 FltkPushButton::FltkPushButton(HWND button)
     : Fl_Button(0, 0, 1, 1), FltkPeer(button), isDefault_(windowRecord().isDefaultButton()) {

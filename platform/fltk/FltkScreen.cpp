@@ -7,9 +7,6 @@
 #include <algorithm>
 #include <chrono>
 
-#include "platform/Speaker.h"
-#include "platform/TerminationSignals.h"
-#include "platform/WindowSystem.h"
 #include "platform/fltk/FltkCheckBox.h"
 #include "platform/fltk/FltkContainer.h"
 #include "platform/fltk/FltkFrame.h"
@@ -20,6 +17,9 @@
 #include "platform/fltk/FltkStaticIcon.h"
 #include "platform/fltk/FltkStaticText.h"
 #include "platform/fltk/FltkX11.h"
+#include "platform/sound/Speaker.h"
+#include "platform/window/TerminationSignals.h"
+#include "platform/window/WindowSystem.h"
 
 namespace {
 

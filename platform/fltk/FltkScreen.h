@@ -4,7 +4,7 @@
 #include <optional>
 #include <set>
 
-#include "platform/Screen.h"
+#include "platform/window/Screen.h"
 
 class FltkPeer;
 class Fl_Window;

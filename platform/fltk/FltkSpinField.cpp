@@ -8,9 +8,9 @@
 #include <functional>
 #include <string>
 
-#include "platform/WindowSystem.h"
 #include "platform/fltk/FltkLook.h"
 #include "platform/fltk/FltkText.h"
+#include "platform/window/WindowSystem.h"
 
 namespace {
 

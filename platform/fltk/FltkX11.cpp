@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/IApplication.h"
+#include "platform/window/IApplication.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "platform/headless/HeadlessScreen.h"
 
-#include "platform/WindowSystem.h"
+#include "platform/window/WindowSystem.h"
 
 void HeadlessScreen::windowCreated(HWND window) {
   const WindowRecord& created = WindowSystem::instance().record(window);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Screen.h"
+#include "platform/window/Screen.h"
 
 // A screen without peers. When the program waits for input, the next scripted step runs in its
 // place (a click, a clock advance, an answer to a message box); a wait with no step left is an

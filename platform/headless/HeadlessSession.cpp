@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "platform/IMessageBox.h"
+#include "platform/window/IMessageBox.h"
 
 HeadlessSession::HeadlessSession() {
   WindowSystem& core = WindowSystem::instance();

@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Clock.h"
-#include "platform/Speaker.h"
-#include "platform/WindowSystem.h"
+#include "platform/base/Clock.h"
 #include "platform/headless/HeadlessScreen.h"
+#include "platform/sound/Speaker.h"
+#include "platform/window/WindowSystem.h"
 
 // Remembers every tone instead of sounding it.
 class RecordingSpeaker : public ISpeaker {

@@ -1,4 +1,4 @@
-#include "platform/ClassicStream.h"
+#include "platform/streams/ClassicStream.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/IException.h"
+#include "platform/base/IException.h"
 #include "tests/files/scratchdirectory.h"
 
 using classic::ios;

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/ICnrCtl.h"
-#include "platform/IContainerColumn.h"
+#include "platform/controls/ICnrCtl.h"
+#include "platform/controls/IContainerColumn.h"
 #include "tests/meter/meterfixture.h"
 
 namespace {

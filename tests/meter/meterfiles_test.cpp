@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "platform/IApplication.h"
+#include "platform/window/IApplication.h"
 #include "tests/meter/meterfixture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "files/callrecord.h"
 #include "files/settings.h"
 #include "meter/meterwindow.h"
-#include "platform/LocalClock.h"
+#include "platform/base/LocalClock.h"
 #include "platform/headless/HeadlessSession.h"
 #include "resources/ProgramResources.h"
 #include "resources/ResourceIds.h"

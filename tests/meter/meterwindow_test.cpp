@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/IApplication.h"
-#include "platform/IMessageBox.h"
+#include "platform/window/IApplication.h"
+#include "platform/window/IMessageBox.h"
 #include "tariffs/TariffZones.h"
 #include "tests/meter/meterfixture.h"
 

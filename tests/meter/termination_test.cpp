@@ -5,8 +5,8 @@
 
 #include <csignal>
 
-#include "platform/IApplication.h"
-#include "platform/TerminationSignals.h"
+#include "platform/window/IApplication.h"
+#include "platform/window/TerminationSignals.h"
 #include "tests/meter/meterfixture.h"
 
 namespace {

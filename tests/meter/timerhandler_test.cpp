@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/IException.h"
-#include "platform/IFrameWindow.h"
+#include "platform/base/IException.h"
+#include "platform/window/IFrameWindow.h"
 #include "tests/meter/meterfixture.h"
 
 namespace {

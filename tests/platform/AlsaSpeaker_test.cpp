@@ -1,4 +1,4 @@
-#include "platform/AlsaSpeaker.h"
+#include "platform/sound/AlsaSpeaker.h"
 
 #include <alsa/asoundlib.h>
 #include <fcntl.h>
@@ -23,8 +23,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/PmTypes.h"
-#include "platform/Speaker.h"
+#include "platform/sound/Speaker.h"
+#include "platform/window/PmTypes.h"
 
 namespace {
 

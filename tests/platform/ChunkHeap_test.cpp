@@ -1,7 +1,7 @@
 // The storage of strings and container records: blocks come aligned from chunks that go back to
 // the system when the last reference into them goes.
 
-#include "platform/ChunkHeap.h"
+#include "platform/base/ChunkHeap.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
 // A container's rows as the screen sees them: read from the objects themselves, in the order they
 // were added, and selectable by the user.
 
-#include "platform/ICnrCtl.h"
+#include "platform/controls/ICnrCtl.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/IContainerColumn.h"
-#include "platform/IFrameWindow.h"
+#include "platform/controls/IContainerColumn.h"
 #include "platform/headless/HeadlessSession.h"
+#include "platform/window/IFrameWindow.h"
 
 namespace {
 

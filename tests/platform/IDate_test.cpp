@@ -1,10 +1,10 @@
-#include "platform/IDate.h"
+#include "platform/base/IDate.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "platform/IException.h"
+#include "platform/base/IException.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/IString.h"
+#include "platform/base/IString.h"
 
 #include <gtest/gtest.h>
 

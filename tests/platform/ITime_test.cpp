@@ -1,4 +1,4 @@
-#include "platform/ITime.h"
+#include "platform/base/ITime.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "platform/LocalClock.h"
+#include "platform/base/LocalClock.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/IDate.h"
-#include "platform/ITime.h"
+#include "platform/base/IDate.h"
+#include "platform/base/ITime.h"
 
 namespace {
 

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/IApplication.h"
-#include "platform/ICommandHandler.h"
-#include "platform/IException.h"
-#include "platform/IFrameWindow.h"
-#include "platform/IListBox.h"
-#include "platform/IMessageBox.h"
-#include "platform/ITextControl.h"
-#include "platform/ITitle.h"
+#include "platform/base/IException.h"
+#include "platform/controls/IListBox.h"
+#include "platform/controls/ITextControl.h"
 #include "platform/headless/HeadlessSession.h"
+#include "platform/window/IApplication.h"
+#include "platform/window/ICommandHandler.h"
+#include "platform/window/IFrameWindow.h"
+#include "platform/window/IMessageBox.h"
+#include "platform/window/ITitle.h"
 
 namespace {
 

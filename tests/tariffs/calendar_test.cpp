@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/IDate.h"
-#include "platform/IException.h"
+#include "platform/base/IDate.h"
+#include "platform/base/IException.h"
 #include "tariffs/dateutil.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/IException.h"
-#include "platform/LocalClock.h"
+#include "platform/base/IException.h"
+#include "platform/base/LocalClock.h"
 
 namespace {
 

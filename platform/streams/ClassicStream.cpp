@@ -1,0 +1,541 @@
+#include "platform/streams/ClassicStream.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+namespace classic {
+
+namespace {
+
+constexpr int readError = -2;
+constexpr int endOfFile = -1;
+
+int openFlags(int mode) {
+  const bool reads = (mode & ios::in) != 0;
+  const bool writes = (mode & ios::out) != 0;
+  int flags = O_CLOEXEC | (reads && writes ? O_RDWR : writes ? O_WRONLY : O_RDONLY);
+  if (!writes) {
+    return flags;  // reading alone never creates, empties or refuses an existing file
+  }
+  if ((mode & ios::noreplace) != 0) {
+    flags |= O_CREAT | O_EXCL;
+  } else if ((mode & ios::nocreate) == 0) {
+    flags |= O_CREAT;
+  }
+  const bool keepsContent =
+      reads ? (mode & ios::trunc) == 0 : (mode & ios::trunc) == 0 && (mode & (ios::ate | ios::app));
+  if (!keepsContent) {
+    flags |= O_TRUNC;
+  }
+  if ((mode & ios::app) != 0) {
+    flags |= O_APPEND;
+  }
+  return flags;
+}
+
+bool writeAll(int descriptor, const char* bytes, std::size_t count) {
+  while (count > 0) {
+    const ssize_t written = ::write(descriptor, bytes, count);
+    if (written < 0 && errno == EINTR) {
+      continue;
+    }
+    if (written <= 0) {
+      return false;
+    }
+    bytes += written;
+    count -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+// Waits for the lock that appenders take turns with. Where there are no locks (some network
+// file systems) the append goes ahead unlocked rather than not at all.
+void lockForAppending(int descriptor) {
+  while (::flock(descriptor, LOCK_EX) != 0 && errno == EINTR) {
+  }
+}
+
+bool syncRetrying(int descriptor) {
+  int result;
+  do {
+    result = ::fsync(descriptor);
+  } while (result != 0 && errno == EINTR);
+  return result == 0;
+}
+
+// The folder's entry of a new file reaches the disk only with the folder. A folder that cannot
+// be opened for that is left to the file system.
+bool syncFolderOf(const std::string& name) {
+  std::filesystem::path folder = std::filesystem::path(name).parent_path();
+  if (folder.empty()) {
+    folder = ".";
+  }
+  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) {
+    return true;
+  }
+  const bool synced = syncRetrying(descriptor);
+  ::close(descriptor);
+  return synced;
+}
+
+}  // namespace
+
+int openRegularFile(const char* name, int flags, int prot) {
+  int descriptor;
+  do {
+    // Without O_NONBLOCK a pipe would hold the open until a writer or reader comes.
+    descriptor = ::open(name, flags | O_NONBLOCK | O_NOCTTY, static_cast<mode_t>(prot));
+  } while (descriptor < 0 && errno == EINTR);
+  if (descriptor < 0) {
+    return -1;
+  }
+  struct stat status {};
+  int reason = 0;
+  if (::fstat(descriptor, &status) != 0) {
+    reason = errno;
+  } else if (!S_ISREG(status.st_mode)) {
+    reason = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+  } else if ((flags & O_NONBLOCK) == 0) {
+    const int statusFlags = ::fcntl(descriptor, F_GETFL);
+    if (statusFlags < 0 || ::fcntl(descriptor, F_SETFL, statusFlags & ~O_NONBLOCK) != 0) {
+      reason = errno;
+    }
+  }
+  if (reason != 0) {
+    ::close(descriptor);
+    errno = reason;
+    return -1;
+  }
+  return descriptor;
+}
+
+// --- filebuf ---
+
+filebuf::~filebuf() {
+  if (is_open()) {
+    close();
+  }
+}
+
+bool filebuf::open(const char* name, int mode, int prot) {
+  if (is_open() || name == nullptr) {
+    return false;
+  }
+  if ((mode & ios::app) != 0) {
+    mode |= ios::out;
+  }
+  if ((mode & (ios::in | ios::out)) == 0) {
+    return false;
+  }
+  if ((mode & ios::out) != 0 && (mode & ios::noreplace) != 0 && (mode & ios::nocreate) != 0) {
+    return false;  // the file would have to exist and not exist at once
+  }
+  const int flags = openFlags(mode);
+  struct stat before;
+  const bool existed = ::stat(name, &before) == 0;
+  int descriptor = -1;
+  if ((mode & ios::app) != 0 && (mode & ios::in) == 0) {
+    // Readable too when the file allows, so that the end of the existing file can be examined.
+    descriptor = openRegularFile(name, (flags & ~O_WRONLY) | O_RDWR, prot);
+    if (descriptor < 0 && errno != EACCES) {
+      return false;
+    }
+  }
+  if (descriptor < 0) {
+    descriptor = openRegularFile(name, flags, prot);
+  }
+  if (descriptor < 0) {
+    return false;
+  }
+  if ((mode & ios::app) != 0) {
+    lockForAppending(descriptor);
+  }
+  if ((mode & (ios::ate | ios::app)) != 0) {
+    ::lseek(descriptor, 0, SEEK_END);
+  }
+  descriptor_ = descriptor;
+  created_ = !existed && (flags & O_CREAT) != 0;
+  name_ = name;
+  mayRead_ = (mode & ios::in) != 0;
+  mayWrite_ = (mode & ios::out) != 0;
+  buffer_.clear();
+  readPosition_ = 0;
+  holdsOutput_ = false;
+  return true;
+}
+
+bool filebuf::close() {
+  if (!is_open()) {
+    return false;
+  }
+  const bool flushed = flush();
+  const bool closed = ::close(descriptor_) == 0;  // the descriptor is released even on failure
+  descriptor_ = -1;
+  created_ = false;
+  name_.clear();
+  buffer_.clear();
+  readPosition_ = 0;
+  holdsOutput_ = false;
+  return flushed && closed;
+}
+
+bool filebuf::flush() {
+  if (!holdsOutput_) {
+    return true;
+  }
+  const bool written = writeAll(descriptor_, buffer_.data(), buffer_.size());
+  buffer_.clear();
+  holdsOutput_ = false;
+  return written;
+}
+
+bool filebuf::syncToDisk() {
+  if (!is_open() || !flush() || !syncRetrying(descriptor_)) {
+    return false;
+  }
+  if (created_ && !syncFolderOf(name_)) {
+    return false;
+  }
+  created_ = false;  // the entry is on the disk now
+  return true;
+}
+
+bool filebuf::returnReadAhead() {
+  if (holdsOutput_) {
+    return true;
+  }
+  const std::size_t ahead = buffer_.size() - readPosition_;
+  buffer_.clear();
+  readPosition_ = 0;
+  return ahead == 0 || ::lseek(descriptor_, -static_cast<off_t>(ahead), SEEK_CUR) >= 0;
+}
+
+bool filebuf::write(const char* bytes, std::size_t count) {
+  if (!is_open() || !mayWrite_) {
+    return false;
+  }
+  if (!holdsOutput_ && !returnReadAhead()) {
+    return false;
+  }
+  holdsOutput_ = true;
+  while (count > 0) {
+    if (buffer_.size() == bufferSize) {
+      if (!flush()) {
+        return false;
+      }
+      holdsOutput_ = true;
+    }
+    const std::size_t taken = std::min(count, bufferSize - buffer_.size());
+    buffer_.insert(buffer_.end(), bytes, bytes + taken);
+    bytes += taken;
+    count -= taken;
+  }
+  return true;
+}
+
+long filebuf::fill() {
+  buffer_.resize(readAheadSize);
+  readPosition_ = 0;
+  ssize_t received;
+  do {
+    received = ::read(descriptor_, buffer_.data(), readAheadSize);
+  } while (received < 0 && errno == EINTR);
+  buffer_.resize(received > 0 ? static_cast<std::size_t>(received) : 0);
+  return received < 0 ? -1 : static_cast<long>(received);
+}
+
+long filebuf::read(char* target, std::size_t count) {
+  if (!is_open() || !mayRead_ || !flush()) {
+    return -1;
+  }
+  std::size_t done = 0;
+  while (done < count) {
+    if (readPosition_ == buffer_.size()) {
+      const long received = fill();
+      if (received < 0) {
+        return -1;
+      }
+      if (received == 0) {
+        break;
+      }
+    }
+    const std::size_t taken = std::min(count - done, buffer_.size() - readPosition_);
+    std::copy_n(buffer_.data() + readPosition_, taken, target + done);
+    readPosition_ += taken;
+    done += taken;
+  }
+  return static_cast<long>(done);
+}
+
+int filebuf::peek() {
+  if (!is_open() || !mayRead_ || !flush()) {
+    return readError;
+  }
+  if (readPosition_ == buffer_.size()) {
+    const long received = fill();
+    if (received < 0) {
+      return readError;
+    }
+    if (received == 0) {
+      return endOfFile;
+    }
+  }
+  return static_cast<unsigned char>(buffer_[readPosition_]);
+}
+
+std::string_view filebuf::readAhead() const {
+  if (holdsOutput_ || readPosition_ >= buffer_.size()) {
+    return {};
+  }
+  return std::string_view(buffer_.data() + readPosition_, buffer_.size() - readPosition_);
+}
+
+int filebuf::lastByte() const {
+  struct stat status;
+  if (!is_open() || ::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode) ||
+      status.st_size == 0) {
+    return endOfFile;
+  }
+  unsigned char last;
+  if (::pread(descriptor_, &last, 1, status.st_size - 1) != 1) {
+    return endOfFile;
+  }
+  return last;
+}
+
+bool filebuf::dropLastByte() {
+  struct stat status;
+  return is_open() && ::fstat(descriptor_, &status) == 0 && status.st_size > 0 &&
+         ::ftruncate(descriptor_, status.st_size - 1) == 0;
+}
+
+// --- fstream ---
+
+fstream::fstream(const char* name, int mode, int prot) : mode_(mode) {
+  if (!buffer_.open(name, mode, prot)) {
+    setstate(failbit);
+    return;
+  }
+  if ((mode & app) != 0 && textMode() && buffer_.lastByte() == endOfFileMark &&
+      !buffer_.dropLastByte()) {
+    setstate(failbit);  // text written behind the mark would never be read
+  }
+}
+
+fstream::~fstream() = default;
+
+void fstream::close() {
+  if (buffer_.close()) {
+    clear();
+  } else {
+    setstate(failbit);
+  }
+}
+
+fstream& fstream::syncToDisk() {
+  if (!buffer_.syncToDisk()) {
+    setstate(failbit | badbit);
+  }
+  return *this;
+}
+
+int fstream::descriptor() {
+  buffer_.returnReadAhead();
+  return buffer_.fd();
+}
+
+bool fstream::readyForOutput() {
+  if (rdstate() != goodbit) {
+    setstate(failbit);
+    return false;
+  }
+  return true;
+}
+
+bool fstream::readyForInput() {
+  if (rdstate() != goodbit) {
+    setstate(failbit);
+    return false;
+  }
+  return true;
+}
+
+fstream& fstream::put(char c) {
+  return write(&c, 1);
+}
+
+fstream& fstream::write(const char* bytes, std::size_t count) {
+  if (count == 0 || !readyForOutput()) {
+    return *this;
+  }
+  bool stored = true;
+  if (!textMode()) {
+    stored = buffer_.write(bytes, count);
+  } else {
+    const char* const end = bytes + count;
+    while (stored && bytes != end) {
+      const char* const lineEnd = std::find(bytes, end, '\n');
+      stored = buffer_.write(bytes, static_cast<std::size_t>(lineEnd - bytes)) &&
+               (lineEnd == end || buffer_.write("\r\n", 2));
+      bytes = lineEnd == end ? end : lineEnd + 1;
+    }
+  }
+  if (!stored) {
+    setstate(eofbit | failbit);
+  }
+  return *this;
+}
+
+int fstream::nextChar() {
+  if (reachedEndOfFileMark_) {
+    return endOfFile;
+  }
+  char c;
+  const long received = buffer_.read(&c, 1);
+  if (received < 0) {
+    return readError;
+  }
+  if (received == 0) {
+    return endOfFile;
+  }
+  if (textMode()) {
+    // A Ctrl-Z that ends the file is the old end-of-file mark; one inside the file is kept as
+    // a character, so that nothing behind it disappears from view.
+    if (c == endOfFileMark && buffer_.peek() == endOfFile) {
+      reachedEndOfFileMark_ = true;
+      return endOfFile;
+    }
+    if (c == '\r' && buffer_.peek() == '\n') {
+      buffer_.read(&c, 1);
+    }
+  }
+  return static_cast<unsigned char>(c);
+}
+
+std::size_t fstream::plainBytesAhead(std::size_t limit, char delimiter) const {
+  const std::string_view ahead = buffer_.readAhead();
+  std::size_t plain = std::min(limit, ahead.size());
+  if (plain == 0) {
+    return 0;
+  }
+  const auto cutAt = [&](char c) {
+    if (const void* found = std::memchr(ahead.data(), c, plain)) {
+      plain = static_cast<std::size_t>(static_cast<const char*>(found) - ahead.data());
+    }
+  };
+  cutAt(delimiter);
+  if (textMode()) {
+    cutAt('\r');
+    cutAt(endOfFileMark);
+  }
+  return plain;
+}
+
+fstream& fstream::get(char& c) {
+  lastCount_ = 0;
+  if (!readyForInput()) {
+    return *this;
+  }
+  const int next = nextChar();
+  if (next == readError) {
+    setstate(badbit | failbit);
+  } else if (next == endOfFile) {
+    setstate(eofbit | failbit);
+  } else {
+    c = static_cast<char>(next);
+    lastCount_ = 1;
+  }
+  return *this;
+}
+
+fstream& fstream::read(char* target, std::size_t count) {
+  lastCount_ = 0;
+  if (count == 0 || !readyForInput()) {
+    return *this;
+  }
+  if (!textMode()) {
+    const long received = buffer_.read(target, count);
+    if (received < 0) {
+      setstate(badbit | failbit);
+      return *this;
+    }
+    lastCount_ = static_cast<std::size_t>(received);
+  } else {
+    while (lastCount_ < count) {
+      const int next = nextChar();
+      if (next == readError) {
+        setstate(badbit | failbit);
+        return *this;
+      }
+      if (next == endOfFile) {
+        break;
+      }
+      target[lastCount_++] = static_cast<char>(next);
+    }
+  }
+  if (lastCount_ < count) {
+    setstate(eofbit | failbit);
+  }
+  return *this;
+}
+
+fstream& fstream::getline(char* buffer, int limit, char delimiter) {
+  lastCount_ = 0;
+  if (buffer == nullptr || limit < 1) {
+    setstate(failbit);
+    return *this;
+  }
+  buffer[0] = '\0';
+  if (!readyForInput()) {
+    return *this;
+  }
+  if (limit == 1) {
+    setstate(failbit);  // no room for a single character: a loop over lines would never advance
+    return *this;
+  }
+  std::size_t stored = 0;
+  const std::size_t room = static_cast<std::size_t>(limit) - 1;
+  while (stored < room) {
+    // Characters that need no translation go over many at a time; the one after them (a line
+    // end, a CR, a Ctrl-Z, or the first of the next read) one by one.
+    if (!reachedEndOfFileMark_) {
+      const std::size_t plain = plainBytesAhead(room - stored, delimiter);
+      if (plain > 0) {
+        std::memcpy(buffer + stored, buffer_.readAhead().data(), plain);
+        buffer_.skip(plain);
+        stored += plain;
+        lastCount_ += plain;
+        if (stored == room) {
+          break;
+        }
+      }
+    }
+    const int next = nextChar();
+    if (next == readError) {
+      setstate(badbit | failbit);
+      break;
+    }
+    if (next == endOfFile) {
+      setstate(stored == 0 ? eofbit | failbit : eofbit);
+      break;
+    }
+    ++lastCount_;
+    if (static_cast<char>(next) == delimiter) {
+      break;
+    }
+    buffer[stored++] = static_cast<char>(next);
+  }
+  buffer[stored] = '\0';
+  return *this;
+}
+
+}  // namespace classic

@@ -1,0 +1,76 @@
+#include "platform/window/TerminationSignals.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+
+namespace {
+
+constexpr std::array caughtSignals = {SIGTERM, SIGHUP, SIGINT};
+
+// The two ends of the pipe, made once; the handler reads only the write end.
+struct SelfPipe {
+  int readEnd = -1;
+  int writeEnd = -1;
+
+  SelfPipe() {
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) == 0) {
+      readEnd = ends[0];
+      writeEnd = ends[1];
+    }
+  }
+};
+
+SelfPipe& selfPipe() {
+  static SelfPipe pipe;
+  return pipe;
+}
+
+volatile std::sig_atomic_t writeEnd = -1;
+HWND frameToClose = 0;
+
+// Only what is safe in a signal handler: one write that never blocks (a full pipe already holds
+// a request), with errno kept for the code it interrupted.
+void onSignal(int) {
+  const int savedErrno = errno;
+  const char request = 1;
+  [[maybe_unused]] const ssize_t written = ::write(writeEnd, &request, 1);
+  errno = savedErrno;
+}
+
+}  // namespace
+
+void TerminationSignals::closeOnSignal(HWND frame) {
+  frameToClose = frame;
+  writeEnd = selfPipe().writeEnd;
+  struct sigaction action {};
+  action.sa_handler = frame != 0 && writeEnd >= 0 ? onSignal : SIG_DFL;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  for (int signal : caughtSignals) {
+    ::sigaction(signal, &action, nullptr);
+  }
+}
+
+int TerminationSignals::descriptor() {
+  return selfPipe().readEnd;
+}
+
+HWND TerminationSignals::takeCloseRequest() {
+  const int readEnd = selfPipe().readEnd;
+  if (readEnd < 0) {
+    return 0;
+  }
+  bool caught = false;
+  std::array<char, 64> requests;
+  ssize_t received;
+  while ((received = ::read(readEnd, requests.data(), requests.size())) > 0 ||
+         (received < 0 && errno == EINTR)) {
+    caught = caught || received > 0;
+  }
+  return caught ? frameToClose : 0;
+}

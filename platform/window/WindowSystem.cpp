@@ -1,0 +1,896 @@
+#include "platform/window/WindowSystem.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/base/IException.h"
+#include "platform/window/DialogUnits.h"
+#include "platform/window/IHandler.h"
+#include "platform/window/IWindow.h"
+#include "platform/window/TerminationSignals.h"
+
+namespace {
+
+constexpr std::size_t windowListTitleLimit = 60;
+constexpr ISize standardFrameSize{640, 360};
+constexpr int shellCascadeStep = 24;
+constexpr int shellCascadeSteps = 8;
+
+IInvalidParameter noSuchWindow(HWND window) {
+  return IInvalidParameter("no window with handle " + std::to_string(window),
+                           IExceptionLocation{__FILE__, "WindowSystem::record", __LINE__});
+}
+
+}  // namespace
+
+WindowSystem& WindowSystem::instance() {
+  static WindowSystem system;
+  return system;
+}
+
+WindowSystem::WindowSystem() {
+  useClock(nullptr);
+  createDesktop();
+}
+
+void WindowSystem::useScreen(IScreen* screen) {
+  screen_ = screen;
+  if (screen_ != nullptr) {
+    mutableRecord(HWND_DESKTOP).bounds =
+        IRectangle{0, 0, screen_->desktopSize().width, screen_->desktopSize().height};
+  }
+}
+
+void WindowSystem::useClock(IClock* clock) {
+  static SystemClock systemClock;
+  clock_ = clock != nullptr ? clock : &systemClock;
+}
+
+void WindowSystem::reset() {
+  for (HWND frame : frames()) {
+    destroyWindow(frame);
+  }
+  windows_.clear();
+  queue_.clear();
+  timers_.clear();
+  for (ModalRun* run : modalRuns_) {
+    run->ended = true;
+  }
+  modalRuns_.clear();
+  windowList_.clear();
+  nextHandle_ = 0x100;
+  shellCascade_ = 0;
+  createDesktop();
+  if (screen_ != nullptr) {
+    useScreen(screen_);
+  }
+}
+
+void WindowSystem::createDesktop() {
+  auto desktop = std::make_unique<WindowRecord>();
+  desktop->handle = HWND_DESKTOP;
+  desktop->kind = WindowKind::desktop;
+  desktop->visible = true;
+  desktop->bounds = IRectangle{0, 0, 1024, 768};
+  windows_[HWND_DESKTOP] = std::move(desktop);
+}
+
+// --- windows
+
+HWND WindowSystem::createWindow(WindowRecord prototype) {
+  HWND handle = nextHandle_++;
+  prototype.handle = handle;
+  HWND parent = prototype.parent;
+  windows_[handle] = std::make_unique<WindowRecord>(std::move(prototype));
+  if (parent != 0 && exists(parent)) {
+    mutableRecord(parent).children.push_back(handle);
+  }
+  if (screen_ != nullptr) {
+    screen_->windowCreated(handle);
+  }
+  return handle;
+}
+
+HWND WindowSystem::createFrameFromTemplate(ULONG id, HWND parent, HWND owner) {
+  const DialogTemplate* dialog = IResourceLibrary::dialog(id);
+  if (dialog == nullptr) {
+    return 0;
+  }
+  const DialogItem& item = dialog->frame;
+  WindowRecord frame;
+  frame.id = item.id;
+  frame.kind = WindowKind::frame;
+  frame.parent = parent;
+  frame.owner = owner;
+  // Built hidden whatever the template says: the program shows it when it is complete.
+  frame.style = item.style & ~WS_VISIBLE;
+  frame.frameFlags = dialog->frameFlags;
+  frame.bounds = templateFramePlace(item);
+  frame.text = item.text != nullptr ? item.text : "";
+  HWND handle = createWindow(std::move(frame));
+  int height = record(handle).bounds.height;
+  for (const DialogItem& childItem : dialog->children) {
+    WindowRecord child;
+    child.id = childItem.id;
+    child.kind = childItem.kind;
+    child.parent = handle;
+    child.owner = handle;
+    child.style = childItem.style;
+    child.bounds =
+        dialogRectangleToPixels(childItem.x, childItem.y, childItem.cx, childItem.cy, height);
+    child.text = childItem.text != nullptr ? childItem.text : "";
+    child.visible = (childItem.style & WS_VISIBLE) != 0;
+    child.enabled = (childItem.style & WS_DISABLED) == 0;
+    child.picture = childItem.picture;
+    createWindow(std::move(child));
+  }
+  return handle;
+}
+
+IRectangle WindowSystem::templateFramePlace(const DialogItem& frame) const {
+  ISize desktop = desktopSize();
+  if (!(frame.style & FS_MOUSEALIGN)) {
+    return dialogRectangleToPixels(frame.x, frame.y, frame.cx, frame.cy, desktop.height);
+  }
+  // The template's offset counts from the pointer as from a lower-left corner: the frame stands
+  // to the right of and above the pointer.
+  IPoint pointer = screen_ != nullptr ? screen_->pointerPosition() : IPoint{0, desktop.height};
+  IRectangle place = dialogRectangleToPixels(frame.x, frame.y, frame.cx, frame.cy, pointer.y);
+  place.left += pointer.x;
+  place.left = std::max(0, std::min(place.left, desktop.width - place.width));
+  place.top = std::max(0, std::min(place.top, desktop.height - place.height));
+  return place;
+}
+
+HWND WindowSystem::createStandardFrame(ULONG id, HWND parent, HWND owner) {
+  WindowRecord frame;
+  frame.id = id;
+  frame.kind = WindowKind::frame;
+  frame.parent = parent;
+  frame.owner = owner;
+  frame.frameFlags = FCF_STANDARD_FRAME;
+  frame.bounds = nextShellRect();
+  return createWindow(std::move(frame));
+}
+
+void WindowSystem::destroyWindow(HWND window) {
+  if (!exists(window) || window == HWND_DESKTOP) {
+    return;
+  }
+  // Owned frames go with their owner, children with their parent.
+  for (HWND frame : frames()) {
+    if (exists(frame) && record(frame).owner == window && frame != window) {
+      destroyWindow(frame);
+    }
+  }
+  for (HWND child : std::vector<HWND>(record(window).children)) {
+    destroyWindow(child);
+  }
+  if (!exists(window)) {
+    return;
+  }
+  WindowRecord& doomed = mutableRecord(window);
+  bool topLevelFrame = doomed.kind == WindowKind::frame && doomed.parent == HWND_DESKTOP;
+  std::erase_if(timers_, [window](const Timer& timer) { return timer.window == window; });
+  std::erase_if(windowList_,
+                [window](const WindowListEntry& entry) { return entry.frame == window; });
+  if (ModalRun* run = modalRunFor(window)) {
+    run->ended = true;
+  }
+  for (IHandler* handler : doomed.handlers) {
+    std::erase(handler->windows_, window);
+  }
+  doomed.handlers.clear();
+  if (exists(doomed.parent)) {
+    WindowRecord& parent = mutableRecord(doomed.parent);
+    std::erase(parent.children, window);
+    if (parent.client == window) {
+      parent.client = 0;
+    }
+    if (parent.focus == window) {
+      parent.focus = 0;
+    }
+  }
+  if (screen_ != nullptr) {
+    screen_->windowDestroyed(window);
+  }
+  windows_.erase(window);
+  // The end of the run: the last frame of the thread is gone.
+  if (topLevelFrame && frames().empty()) {
+    postMessage(0, WM_QUIT);
+  }
+}
+
+const WindowRecord& WindowSystem::record(HWND window) const {
+  auto found = windows_.find(window);
+  if (found == windows_.end()) {
+    throw noSuchWindow(window);
+  }
+  return *found->second;
+}
+
+WindowRecord& WindowSystem::mutableRecord(HWND window) {
+  auto found = windows_.find(window);
+  if (found == windows_.end()) {
+    throw noSuchWindow(window);
+  }
+  return *found->second;
+}
+
+HWND WindowSystem::childWithId(HWND parent, ULONG id) const {
+  if (!exists(parent)) {
+    return 0;
+  }
+  for (HWND child : record(parent).children) {
+    if (record(child).id == id) {
+      return child;
+    }
+  }
+  return 0;
+}
+
+HWND WindowSystem::frameOf(HWND window) const {
+  while (exists(window)) {
+    const WindowRecord& current = record(window);
+    if (current.kind == WindowKind::frame && current.parent == HWND_DESKTOP) {
+      return window;
+    }
+    window = current.parent;
+  }
+  return 0;
+}
+
+std::vector<HWND> WindowSystem::frames() const {
+  std::vector<HWND> result;
+  for (const auto& [handle, window] : windows_) {
+    if (window->kind == WindowKind::frame && window->parent == HWND_DESKTOP) {
+      result.push_back(handle);
+    }
+  }
+  return result;
+}
+
+ISize WindowSystem::desktopSize() const {
+  const IRectangle& bounds = record(HWND_DESKTOP).bounds;
+  return ISize{bounds.width, bounds.height};
+}
+
+IRectangle WindowSystem::nextShellRect() {
+  int offset = shellCascadeStep * (1 + shellCascade_++ % shellCascadeSteps);
+  ISize desktop = desktopSize();
+  int width = std::min(standardFrameSize.width, desktop.width - offset);
+  int height = std::min(standardFrameSize.height, desktop.height - offset);
+  return IRectangle{offset, offset, width, height};
+}
+
+void WindowSystem::changed(HWND window, WindowAspect aspect) {
+  if (screen_ != nullptr) {
+    screen_->windowChanged(window, aspect);
+  }
+}
+
+void WindowSystem::setText(HWND window, std::string text) {
+  mutableRecord(window).text = std::move(text);
+  changed(window, WindowAspect::text);
+}
+
+void WindowSystem::setEnabled(HWND window, bool enabled) {
+  mutableRecord(window).enabled = enabled;
+  changed(window, WindowAspect::enabled);
+}
+
+void WindowSystem::setVisible(HWND window, bool visible) {
+  mutableRecord(window).visible = visible;
+  changed(window, WindowAspect::visible);
+}
+
+void WindowSystem::setForeground(HWND window, IColor colour) {
+  mutableRecord(window).foreground = colour;
+  changed(window, WindowAspect::foreground);
+}
+
+void WindowSystem::setPicture(HWND window, ULONG pointerId) {
+  mutableRecord(window).picture = pointerId;
+  changed(window, WindowAspect::picture);
+}
+
+void WindowSystem::setChecked(HWND window, bool checked) {
+  mutableRecord(window).checked = checked;
+  changed(window, WindowAspect::checked);
+}
+
+void WindowSystem::addItem(HWND list, long position, std::string text) {
+  std::vector<std::string>& items = mutableRecord(list).items;
+  if (position < 0 || static_cast<std::size_t>(position) >= items.size()) {
+    items.push_back(std::move(text));
+  } else {
+    items.insert(items.begin() + position, std::move(text));
+  }
+  changed(list, WindowAspect::items);
+}
+
+void WindowSystem::selectItem(HWND list, long index) {
+  WindowRecord& box = mutableRecord(list);
+  if (index < 0 || static_cast<std::size_t>(index) >= box.items.size()) {
+    return;
+  }
+  box.selection = index;
+  changed(list, WindowAspect::selection);
+  sendMessage(box.owner, WM_CONTROL, makeParameter(box.id, LN_SELECT), list);
+}
+
+void WindowSystem::setSpinRange(HWND spin, long lower, long upper) {
+  WindowRecord& field = mutableRecord(spin);
+  field.spinLower = lower;
+  field.spinUpper = upper;
+  changed(spin, WindowAspect::spinRange);
+}
+
+void WindowSystem::setTextLimit(HWND spin, ULONG limit) {
+  mutableRecord(spin).textLimit = limit;
+  changed(spin, WindowAspect::spinRange);
+}
+
+void WindowSystem::setContainerView(HWND container, ContainerView view) {
+  mutableRecord(container).container = std::move(view);
+  changed(container, WindowAspect::container);
+}
+
+void WindowSystem::containerRowsChanged(HWND container) {
+  if (exists(container)) {
+    changed(container, WindowAspect::container);
+  }
+}
+
+void WindowSystem::setFocus(HWND window) {
+  HWND frame = frameOf(window);
+  if (frame == 0) {
+    return;
+  }
+  WindowRecord& holder = mutableRecord(frame);
+  holder.focus = window == frame ? 0 : window;
+  holder.focusChosenByUser = false;
+  changed(window, WindowAspect::focus);
+}
+
+void WindowSystem::setClient(HWND frame, HWND client) {
+  mutableRecord(frame).client = client;
+  changed(frame, WindowAspect::client);
+}
+
+void WindowSystem::setBounds(HWND window, IRectangle bounds) {
+  mutableRecord(window).bounds = bounds;
+  changed(window, WindowAspect::bounds);
+}
+
+// --- window list
+
+void WindowSystem::addToWindowList(HWND frame) {
+  std::string title = record(frame).text.substr(0, windowListTitleLimit);
+  auto entry = std::find_if(windowList_.begin(), windowList_.end(),
+                            [frame](const WindowListEntry& e) { return e.frame == frame; });
+  if (entry != windowList_.end()) {
+    entry->title = std::move(title);
+  } else {
+    windowList_.push_back(WindowListEntry{frame, std::move(title)});
+  }
+  mutableRecord(frame).inWindowList = true;
+  changed(frame, WindowAspect::windowList);
+}
+
+void WindowSystem::removeFromWindowList(HWND frame) {
+  std::erase_if(windowList_, [frame](const WindowListEntry& e) { return e.frame == frame; });
+  if (exists(frame)) {
+    mutableRecord(frame).inWindowList = false;
+    changed(frame, WindowAspect::windowList);
+  }
+}
+
+std::vector<std::string> WindowSystem::windowList() const {
+  std::vector<std::string> titles;
+  for (const WindowListEntry& entry : windowList_) {
+    titles.push_back(entry.title);
+  }
+  return titles;
+}
+
+std::optional<std::string> WindowSystem::windowListEntry(HWND frame) const {
+  for (const WindowListEntry& entry : windowList_) {
+    if (entry.frame == frame) {
+      return entry.title;
+    }
+  }
+  return std::nullopt;
+}
+
+// --- objects and handlers
+
+void WindowSystem::registerObject(HWND window, IWindow* object) {
+  WindowRecord& target = mutableRecord(window);
+  if (target.object == nullptr) {
+    target.object = object;
+  }
+}
+
+void WindowSystem::unregisterObject(HWND window, const IWindow* object) {
+  auto found = windows_.find(window);
+  if (found != windows_.end() && found->second->object == object) {
+    found->second->object = nullptr;
+  }
+}
+
+IWindow* WindowSystem::objectFor(HWND window) const {
+  auto found = windows_.find(window);
+  return found == windows_.end() ? nullptr : found->second->object;
+}
+
+void WindowSystem::attachHandler(HWND window, IHandler* handler) {
+  std::vector<IHandler*>& handlers = mutableRecord(window).handlers;
+  std::erase(handlers, handler);
+  handlers.push_back(handler);
+  if (std::find(handler->windows_.begin(), handler->windows_.end(), window) ==
+      handler->windows_.end()) {
+    handler->windows_.push_back(window);
+  }
+}
+
+void WindowSystem::detachHandler(HWND window, IHandler* handler) {
+  std::erase(handler->windows_, window);
+  auto found = windows_.find(window);
+  if (found != windows_.end()) {
+    std::erase(found->second->handlers, handler);
+  }
+}
+
+// --- messages
+
+void WindowSystem::postMessage(HWND window, ULONG message, MPARAM parameter1, MPARAM parameter2) {
+  queue_.push_back(Message{window, message, parameter1, parameter2});
+}
+
+bool WindowSystem::sendMessage(HWND window, ULONG message, MPARAM parameter1, MPARAM parameter2) {
+  if (!exists(window)) {
+    return false;
+  }
+  return deliver(window, message, parameter1, parameter2);
+}
+
+bool WindowSystem::deliver(HWND window, ULONG message, MPARAM parameter1, MPARAM parameter2) {
+  IEvent event(objectFor(window), window, message, parameter1, parameter2);
+  // A handler may attach or detach handlers, or destroy the window, while it handles the message.
+  std::vector<IHandler*> handlers = record(window).handlers;
+  for (auto handler = handlers.rbegin(); handler != handlers.rend(); ++handler) {
+    const std::vector<IHandler*>& attached = record(window).handlers;
+    if (std::find(attached.begin(), attached.end(), *handler) == attached.end() ||
+        !(*handler)->isEnabled()) {
+      continue;
+    }
+    if ((*handler)->dispatchHandlerEvent(event)) {
+      return true;
+    }
+    if (!exists(window)) {
+      return true;
+    }
+  }
+  defaultProcessing(event);
+  return false;
+}
+
+void WindowSystem::defaultProcessing(IEvent& event) {
+  HWND window = event.handle();
+  if (!exists(window) || record(window).kind != WindowKind::frame) {
+    return;
+  }
+  switch (event.eventId()) {
+    case WM_COMMAND:
+      if (HWND client = record(window).client; client != 0) {
+        sendMessage(client, WM_COMMAND, event.parameter1(), event.parameter2());
+      }
+      break;
+    case WM_SYSCOMMAND:
+      if (lowWord(event.parameter1()) == SC_CLOSE) {
+        sendMessage(window, WM_CLOSE);
+      }
+      break;
+    case WM_CLOSE:
+      if (isModal(window)) {
+        dismiss(window, DID_CANCEL);
+      }
+      destroyWindow(window);
+      break;
+    default:
+      break;
+  }
+}
+
+void WindowSystem::dispatch(const Message& message) {
+  if (exists(message.window)) {
+    deliver(message.window, message.message, message.parameter1, message.parameter2);
+  }
+}
+
+void WindowSystem::dispatchPending() {
+  postDueTimers();
+  postTerminationRequest();
+  while (!queue_.empty()) {
+    Message message = queue_.front();
+    queue_.pop_front();
+    if (message.message == WM_QUIT && message.window == 0) {
+      continue;  // no loop runs that it could end
+    }
+    if (message.message == WM_QUIT) {
+      if (!closeForQuit(message)) {
+        return;  // the quit waits for the modal run it ended to unwind
+      }
+    } else {
+      dispatch(message);
+    }
+  }
+}
+
+bool WindowSystem::takeMessage(Message& message) {
+  postDueTimers();
+  postTerminationRequest();
+  if (queue_.empty()) {
+    if (screen_ == nullptr) {
+      throw IInvalidRequest("a message loop needs a screen",
+                            IExceptionLocation{__FILE__, "WindowSystem::takeMessage", __LINE__});
+    }
+    screen_->waitForInput(nextTimerDue());
+    postDueTimers();
+    postTerminationRequest();
+  }
+  if (queue_.empty()) {
+    return false;
+  }
+  message = queue_.front();
+  queue_.pop_front();
+  return true;
+}
+
+void WindowSystem::runLoop(const std::function<bool()>& finished, bool modal) {
+  while (!finished()) {
+    Message message;
+    if (!takeMessage(message)) {
+      continue;
+    }
+    if (message.message == WM_QUIT) {
+      if (message.window == 0) {
+        if (modal) {
+          // Leave the quit for the loop outside this modal one.
+          queue_.push_front(message);
+        }
+        return;
+      }
+      closeForQuit(message);
+      continue;
+    }
+    dispatch(message);
+  }
+}
+
+// A quit that names a window asks that window to close, as the session's end does. The modal
+// windows close first, the newest first, each ending its own run before the quit comes round
+// again (it goes back to the front of the queue): nothing may go on running inside a modal run
+// whose owner is gone. False when the quit went back.
+bool WindowSystem::closeForQuit(const Message& quit) {
+  if (!exists(quit.window)) {
+    return true;
+  }
+  ModalRun* newest = nullptr;
+  for (ModalRun* run : modalRuns_) {
+    if (!run->ended) {
+      newest = run;
+    }
+  }
+  if (newest == nullptr || newest->frame == quit.window) {
+    sendMessage(quit.window, WM_SYSCOMMAND, SC_CLOSE, CMDSRC_OTHER);
+    return true;
+  }
+  sendMessage(newest->frame, WM_SYSCOMMAND, SC_CLOSE, CMDSRC_OTHER);
+  if (!newest->ended) {
+    dismiss(newest->frame, DID_CANCEL);  // a frame that would not close
+  }
+  queue_.push_front(quit);
+  return false;
+}
+
+// A caught termination signal is a quit that names the frame to close.
+void WindowSystem::postTerminationRequest() {
+  if (HWND frame = TerminationSignals::takeCloseRequest(); frame != 0) {
+    postMessage(frame, WM_QUIT);
+  }
+}
+
+void WindowSystem::runApplicationLoop() {
+  runLoop([] { return false; }, false);
+}
+
+ULONG WindowSystem::runModal(HWND frame) {
+  HWND owner = frameOf(record(frame).owner);
+  bool ownerWasEnabled = owner != 0 && record(owner).enabled;
+  if (ownerWasEnabled) {
+    setEnabled(owner, false);
+  }
+  ModalRun run{frame};
+  modalRuns_.push_back(&run);
+  setVisible(frame, true);
+  setFocus(record(frame).focus != 0 ? record(frame).focus : frame);
+  runLoop([&run] { return run.ended; }, true);
+  std::erase(modalRuns_, &run);
+  if (exists(frame)) {
+    setVisible(frame, false);
+  }
+  if (ownerWasEnabled && exists(owner)) {
+    setEnabled(owner, true);
+    setFocus(owner);
+  } else if (HWND stillOpen = modalFrame(); stillOpen != 0) {
+    // A box over a modal dialog has ended: the user goes on in the dialog.
+    activate(stillOpen);
+  }
+  return run.result;
+}
+
+void WindowSystem::dismiss(HWND frame, ULONG result) {
+  if (ModalRun* run = modalRunFor(frame)) {
+    run->ended = true;
+    run->result = result;
+  }
+  if (exists(frame)) {
+    setVisible(frame, false);
+  }
+}
+
+bool WindowSystem::isModal(HWND frame) const {
+  return modalRunFor(frame) != nullptr;
+}
+
+HWND WindowSystem::modalFrame() const {
+  for (auto run = modalRuns_.rbegin(); run != modalRuns_.rend(); ++run) {
+    if (!(*run)->ended && exists((*run)->frame) && record((*run)->frame).visible) {
+      return (*run)->frame;
+    }
+  }
+  return 0;
+}
+
+void WindowSystem::activate(HWND frame) {
+  if (exists(frame) && record(frame).visible) {
+    changed(frame, WindowAspect::focus);
+  }
+}
+
+WindowSystem::ModalRun* WindowSystem::modalRunFor(HWND frame) const {
+  for (ModalRun* run : modalRuns_) {
+    if (run->frame == frame && !run->ended) {
+      return run;
+    }
+  }
+  return nullptr;
+}
+
+// --- window timers
+
+bool WindowSystem::startTimer(HWND window, ULONG timerId, ULONG milliseconds) {
+  if (!exists(window) || milliseconds == 0) {
+    return false;
+  }
+  stopTimer(window, timerId);
+  timers_.push_back(Timer{window, timerId, IClock::duration(milliseconds), clock_->now(), 0});
+  return true;
+}
+
+// A stopped timer delivers nothing more, not even the periods already posted.
+bool WindowSystem::stopTimer(HWND window, ULONG timerId) {
+  std::erase_if(queue_, [&](const Message& message) {
+    return message.window == window && message.message == WM_TIMER && message.parameter1 == timerId;
+  });
+  return std::erase_if(timers_, [&](const Timer& timer) {
+           return timer.window == window && timer.id == timerId;
+         }) != 0;
+}
+
+bool WindowSystem::timerRunning(HWND window, ULONG timerId) const {
+  return std::any_of(timers_.begin(), timers_.end(), [&](const Timer& timer) {
+    return timer.window == window && timer.id == timerId;
+  });
+}
+
+// A timer is due at start + k x interval, so the schedule does not drift. When the thread comes
+// late (busy, stopped), every period it missed is still posted, one message each: the meter
+// counts messages, and a busy thread must not cost the user seconds.
+void WindowSystem::postDueTimers() {
+  IClock::time_point now = clock_->now();
+  for (Timer& timer : timers_) {
+    const long long periodsDue = (now - timer.start) / timer.interval;
+    for (; timer.periodsPosted < periodsDue; ++timer.periodsPosted) {
+      postMessage(timer.window, WM_TIMER, timer.id);
+    }
+  }
+}
+
+std::optional<IClock::time_point> WindowSystem::nextTimerDue() const {
+  std::optional<IClock::time_point> next;
+  for (const Timer& timer : timers_) {
+    IClock::time_point due = timer.start + (timer.periodsPosted + 1) * timer.interval;
+    if (!next || due < *next) {
+      next = due;
+    }
+  }
+  return next;
+}
+
+// --- the user's input
+
+bool WindowSystem::takesInput(HWND window) const {
+  while (exists(window) && window != HWND_DESKTOP) {
+    const WindowRecord& current = record(window);
+    if (!current.enabled || !current.visible) {
+      return false;
+    }
+    window = current.parent;
+  }
+  return window == HWND_DESKTOP;
+}
+
+void WindowSystem::postCommand(HWND control, ULONG commandId, ULONG source) {
+  const WindowRecord& button = record(control);
+  HWND target = button.kind == WindowKind::frame ? control : button.owner;
+  postMessage(target, WM_COMMAND, makeParameter(commandId, 0), makeParameter(source, 0));
+}
+
+void WindowSystem::inputClick(HWND control) {
+  if (!takesInput(control)) {
+    return;
+  }
+  const WindowRecord& clicked = record(control);
+  if (clicked.kind == WindowKind::pushButton) {
+    postCommand(control, clicked.id, CMDSRC_PUSHBUTTON);
+  } else if (clicked.kind == WindowKind::checkBox) {
+    setChecked(control, !clicked.checked);
+    postMessage(clicked.owner, WM_CONTROL, makeParameter(clicked.id, BN_CLICKED), control);
+  }
+}
+
+void WindowSystem::inputSelect(HWND control, long index) {
+  if (!takesInput(control)) {
+    return;
+  }
+  WindowRecord& target = mutableRecord(control);
+  if (target.kind == WindowKind::listBox) {
+    if (index < 0 || static_cast<std::size_t>(index) >= target.items.size() ||
+        index == target.selection) {
+      return;
+    }
+    target.selection = index;
+    changed(control, WindowAspect::selection);
+    postMessage(target.owner, WM_CONTROL, makeParameter(target.id, LN_SELECT), control);
+  } else if (target.kind == WindowKind::container) {
+    if (index < -1 || index >= static_cast<long>(target.container.rowCount())) {
+      return;
+    }
+    target.container.selectedRow = index;
+    changed(control, WindowAspect::selection);
+  }
+}
+
+void WindowSystem::inputListEnter(HWND list) {
+  if (!takesInput(list)) {
+    return;
+  }
+  const WindowRecord& box = record(list);
+  postMessage(box.owner, WM_CONTROL, makeParameter(box.id, LN_ENTER), list);
+}
+
+void WindowSystem::inputSpinText(HWND spin, const std::string& typed) {
+  if (!takesInput(spin)) {
+    return;
+  }
+  const WindowRecord& field = record(spin);
+  std::string accepted;
+  for (char c : typed) {
+    bool digit = std::isdigit(static_cast<unsigned char>(c)) != 0;
+    if ((digit || !(field.style & SPBS_NUMERICONLY)) &&
+        (field.textLimit == 0 || accepted.size() < field.textLimit)) {
+      accepted += c;
+    }
+  }
+  setText(spin, accepted);
+}
+
+// The arrows step through the range and wrap at its ends; a value outside the range steps to the
+// nearest end first.
+void WindowSystem::inputSpinArrow(HWND spin, int direction) {
+  if (!takesInput(spin)) {
+    return;
+  }
+  const WindowRecord& field = record(spin);
+  long value = std::strtol(field.text.c_str(), nullptr, 10);
+  long lower = field.spinLower;
+  long upper = field.spinUpper;
+  long next;
+  if (value < lower) {
+    next = direction > 0 ? lower : upper;
+  } else if (value > upper) {
+    next = direction > 0 ? lower : upper;
+  } else if (direction > 0) {
+    next = value >= upper ? lower : value + 1;
+  } else {
+    next = value <= lower ? upper : value - 1;
+  }
+  setText(spin, std::to_string(next));
+}
+
+HWND WindowSystem::controlWithFocus(HWND frame) const {
+  HWND focus = record(frame).focus;
+  return exists(focus) ? focus : 0;
+}
+
+HWND WindowSystem::defaultButton(HWND frame) const {
+  for (HWND child : record(frame).children) {
+    if (record(child).isDefaultButton()) {
+      return child;
+    }
+  }
+  return 0;
+}
+
+// The screen shows the focus there already.
+void WindowSystem::inputFocus(HWND control) {
+  HWND frame = frameOf(control);
+  if (frame == 0 || control == frame || !takesInput(control)) {
+    return;
+  }
+  WindowRecord& holder = mutableRecord(frame);
+  holder.focus = control;
+  holder.focusChosenByUser = true;
+}
+
+// A push button that disables itself hands the toolkit's focus on to the next one, so Enter
+// pressed again must not press that one unless the user chose it.
+void WindowSystem::inputEnter(HWND frame) {
+  if (!takesInput(frame)) {
+    return;
+  }
+  HWND focus = controlWithFocus(frame);
+  if (focus != 0 && record(focus).kind == WindowKind::listBox) {
+    inputListEnter(focus);
+    return;
+  }
+  HWND button = defaultButton(frame);
+  bool defaultDisabled = button != 0 && !takesInput(button);
+  if (focus != 0 && record(focus).kind == WindowKind::pushButton && takesInput(focus) &&
+      (record(frame).focusChosenByUser || !defaultDisabled)) {
+    inputClick(focus);
+  } else if (button != 0) {
+    inputClick(button);  // nothing while it is disabled
+  }
+}
+
+void WindowSystem::inputEscape(HWND frame) {
+  if (takesInput(frame)) {
+    postCommand(frame, DID_CANCEL, CMDSRC_OTHER);
+  }
+}
+
+void WindowSystem::inputClose(HWND frame) {
+  if (takesInput(frame)) {
+    postMessage(frame, WM_SYSCOMMAND, SC_CLOSE, CMDSRC_OTHER);
+  }
+}
+
+void WindowSystem::inputActivate(HWND frame) {
+  if (exists(frame) && !takesInput(frame)) {
+    activate(modalFrame());
+  }
+}
+
+HWND WindowSystem::activeFrame() const {
+  std::vector<HWND> all = frames();
+  for (auto frame = all.rbegin(); frame != all.rend(); ++frame) {
+    if (takesInput(*frame)) {
+      return *frame;
+    }
+  }
+  return 0;
+}

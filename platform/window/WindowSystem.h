@@ -1,0 +1,183 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/base/Clock.h"
+#include "platform/window/IEvent.h"
+#include "platform/window/PmTypes.h"
+#include "platform/window/Screen.h"
+#include "platform/window/WindowRecord.h"
+
+class IHandler;
+class IWindow;
+
+// The window system of the one message thread: windows, the message queue, the handler chain,
+// window timers, modal loops, the window list and the user's input. Toolkit-free: a screen shows
+// the windows, a clock drives the timers.
+class WindowSystem {
+ public:
+  static WindowSystem& instance();
+
+  void useScreen(IScreen* screen);
+  void useClock(IClock* clock);  // null: the real clock
+  IClock& clock() const { return *clock_; }
+  bool hasScreen() const { return screen_ != nullptr; }
+  // Destroys every window and forgets queued messages, timers and modal runs.
+  void reset();
+
+  // --- windows
+  HWND createWindow(WindowRecord prototype);  // handle, parent's child list and screen are set up
+  // A frame and its children from dialog template `id`; 0 when the program has no such template.
+  // A frame whose style asks for it (FS_MOUSEALIGN) is placed from the mouse pointer instead of
+  // the parent's lower left, and kept wholly on the desktop.
+  HWND createFrameFromTemplate(ULONG id, HWND parent, HWND owner);
+  // The standard frame: title bar, system menu, minimise/maximise, sizing border, hidden.
+  HWND createStandardFrame(ULONG id, HWND parent, HWND owner);
+  void destroyWindow(HWND window);
+  bool exists(HWND window) const { return windows_.count(window) != 0; }
+  const WindowRecord& record(HWND window) const;  // raises IInvalidParameter for no such window
+  HWND childWithId(HWND parent, ULONG id) const;  // 0 when there is none
+  HWND frameOf(HWND window) const;                // the top-level frame that holds the window
+  std::vector<HWND> frames() const;               // top-level frames, oldest first
+  ISize desktopSize() const;
+  IRectangle nextShellRect();
+
+  void setText(HWND window, std::string text);
+  void setEnabled(HWND window, bool enabled);
+  void setVisible(HWND window, bool visible);
+  void setForeground(HWND window, IColor colour);
+  void setPicture(HWND window, ULONG pointerId);
+  void setChecked(HWND window, bool checked);
+  void addItem(HWND list, long position, std::string text);  // position -1: at the end
+  // Selects `index` and, as the window system does, sends LN_SELECT to the list's frame.
+  void selectItem(HWND list, long index);
+  void setSpinRange(HWND spin, long lower, long upper);
+  void setTextLimit(HWND spin, ULONG limit);
+  void setContainerView(HWND container, ContainerView view);
+  // The container's objects changed; its view reads them from the container.
+  void containerRowsChanged(HWND container);
+  void setFocus(HWND window);
+  void setClient(HWND frame, HWND client);
+  void setBounds(HWND window, IRectangle bounds);
+
+  // --- window list: each entry keeps the title it was given (at most 60 characters)
+  void addToWindowList(HWND frame);
+  void removeFromWindowList(HWND frame);
+  std::vector<std::string> windowList() const;
+  std::optional<std::string> windowListEntry(HWND frame) const;
+
+  // --- objects and handlers
+  void registerObject(HWND window, IWindow* object);
+  void unregisterObject(HWND window, const IWindow* object);
+  IWindow* objectFor(HWND window) const;
+  void attachHandler(HWND window, IHandler* handler);
+  void detachHandler(HWND window, IHandler* handler);
+
+  // --- messages
+  void postMessage(HWND window, ULONG message, MPARAM parameter1 = 0, MPARAM parameter2 = 0);
+  // Dispatches at once through the window's handlers; true when one of them took the message.
+  bool sendMessage(HWND window, ULONG message, MPARAM parameter1 = 0, MPARAM parameter2 = 0);
+  // The frame handling behind every handler: an unhandled command goes to the client window,
+  // Close in the system menu closes, a close ends a modal run with 2 and destroys the frame.
+  void defaultProcessing(IEvent& event);
+  // Dispatches the queued messages and due timers without waiting. Outside a message loop a quit
+  // that names no window has nothing to end and is dropped.
+  void dispatchPending();
+  // The application's message loop: until a quit message that names no window.
+  void runApplicationLoop();
+  // Shows `frame` modal to its owner and dispatches every message of the thread until the frame
+  // is dismissed or destroyed; returns the dismiss result (2 when closed). When it ends, the
+  // keyboard focus goes back to the owner, or to a modal frame still open under this one.
+  ULONG runModal(HWND frame);
+  // Hides the frame at once, so that it takes no more input, and ends its modal run: a run with a
+  // nested one inside returns when the nested one has ended.
+  void dismiss(HWND frame, ULONG result);
+  bool isModal(HWND frame) const;
+  // The frame of the innermost modal run that is still shown; 0 when there is none.
+  HWND modalFrame() const;
+  // Brings a shown frame to the front with the keyboard focus back where it was in it.
+  void activate(HWND frame);
+  size_t queuedMessages() const { return queue_.size(); }
+
+  // --- window timers
+  bool startTimer(HWND window, ULONG timerId, ULONG milliseconds);
+  bool stopTimer(HWND window, ULONG timerId);
+  bool timerRunning(HWND window, ULONG timerId) const;
+  void postDueTimers();
+  std::optional<IClock::time_point> nextTimerDue() const;
+
+  // --- the user's input, from a screen; input to a window that takes none is dropped
+  bool takesInput(HWND window) const;
+  void inputClick(HWND control);               // push button or check box
+  void inputSelect(HWND control, long index);  // list box item or container row
+  void inputListEnter(HWND list);
+  void inputSpinText(HWND spin, const std::string& typed);
+  void inputSpinArrow(HWND spin, int direction);  // +1 up, -1 down
+  // The user put the keyboard focus on a control (Tab, the arrows or the mouse).
+  void inputFocus(HWND control);
+  // Enter: the list box with the focus has its own Enter; else the push button with the focus,
+  // else the default push button. While the default button is disabled, only a button that the
+  // user turned to takes Enter: one that the focus fell to when a button gave it up does not.
+  void inputEnter(HWND frame);
+  void inputEscape(HWND frame);
+  void inputClose(HWND frame);
+  // The user clicked on the frame. A frame that waits for a modal one brings that one forward.
+  void inputActivate(HWND frame);
+  HWND activeFrame() const;  // the newest visible frame that takes input; 0 when none
+
+ private:
+  struct Message {
+    HWND window;
+    ULONG message;
+    MPARAM parameter1;
+    MPARAM parameter2;
+  };
+  struct Timer {
+    HWND window;
+    ULONG id;
+    IClock::duration interval;
+    IClock::time_point start;
+    long long periodsPosted;
+  };
+  struct ModalRun {
+    HWND frame;
+    bool ended = false;
+    ULONG result = DID_CANCEL;
+  };
+  struct WindowListEntry {
+    HWND frame;
+    std::string title;
+  };
+
+  WindowSystem();
+  WindowRecord& mutableRecord(HWND window);
+  void changed(HWND window, WindowAspect aspect);
+  void createDesktop();
+  void dispatch(const Message& message);
+  bool deliver(HWND window, ULONG message, MPARAM parameter1, MPARAM parameter2);
+  bool takeMessage(Message& message);
+  void runLoop(const std::function<bool()>& finished, bool modal);
+  bool closeForQuit(const Message& quit);
+  void postTerminationRequest();
+  ModalRun* modalRunFor(HWND frame) const;
+  HWND controlWithFocus(HWND frame) const;
+  HWND defaultButton(HWND frame) const;
+  IRectangle templateFramePlace(const DialogItem& frame) const;
+  void postCommand(HWND control, ULONG commandId, ULONG source);
+
+  std::map<HWND, std::unique_ptr<WindowRecord>> windows_;
+  std::deque<Message> queue_;
+  std::vector<Timer> timers_;
+  std::vector<ModalRun*> modalRuns_;
+  std::vector<WindowListEntry> windowList_;
+  IScreen* screen_ = nullptr;
+  IClock* clock_ = nullptr;
+  HWND nextHandle_ = 0x100;
+  int shellCascade_ = 0;
+};
