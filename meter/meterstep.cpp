@@ -6,6 +6,7 @@
 #include "meter/displayform.h"
 #include "meter/meterwindow.h"
 #include "platform/base/IColor.h"
+#include "platform/sound/DosBeep.h"
 #include "platform/window/IMessageBox.h"
 #include "tariffs/TariffZones.h"
 #include "tariffs/tariff.h"

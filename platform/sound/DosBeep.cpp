@@ -1,9 +1,10 @@
+#include "platform/sound/DosBeep.h"
+
 #include <atomic>
 #include <utility>
 
 #include "platform/sound/AlsaSpeaker.h"
 #include "platform/sound/Speaker.h"
-#include "platform/window/PmTypes.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ void setFallbackBell(std::function<void()> bell) {
   alsaSpeaker().setFallbackBell(std::move(bell));
 }
 
-APIRET DosBeep(ULONG frequency, ULONG duration) {
+std::uint32_t DosBeep(std::uint32_t frequency, std::uint32_t duration) {
   currentSpeaker().beep(frequency, duration);
   return 0;
 }

@@ -77,9 +77,6 @@ constexpr ULONG FCF_STANDARD_FRAME = FCF_TITLEBAR | FCF_SYSMENU | FCF_MINMAX | F
 bool WinStartTimer(HAB anchorBlock, HWND window, ULONG timerId, ULONG milliseconds);
 bool WinStopTimer(HAB anchorBlock, HWND window, ULONG timerId);
 
-// Sounds the speaker at `frequency` Hz for `duration` ms; returns after the duration.
-APIRET DosBeep(ULONG frequency, ULONG duration);
-
 // System pointers that a static icon can show (message boxes)
 constexpr ULONG SPTR_ICONINFORMATION = 0xFFFF0001;
 constexpr ULONG SPTR_ICONERROR = 0xFFFF0002;

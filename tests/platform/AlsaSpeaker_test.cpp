@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/sound/DosBeep.h"
 #include "platform/sound/Speaker.h"
 #include "platform/window/PmTypes.h"
 
