@@ -1,27 +1,6 @@
-#include "platform/window/ICnrHandler.h"
-#include "platform/window/ICommandHandler.h"
 #include "platform/window/ISelectHandler.h"
+
 #include "platform/window/WindowSystem.h"
-
-IBase::Boolean ICommandHandler::dispatchHandlerEvent(IEvent& event) {
-  if (event.eventId() == WM_COMMAND) {
-    ICommandEvent command(event);
-    return onCommand(command);
-  }
-  if (event.eventId() == WM_SYSCOMMAND) {
-    ICommandEvent command(event);
-    return onSystemCommand(command);
-  }
-  return false;
-}
-
-IBase::Boolean ICommandHandler::onCommand(ICommandEvent&) {
-  return false;
-}
-
-IBase::Boolean ICommandHandler::onSystemCommand(ICommandEvent&) {
-  return false;
-}
 
 IBase::Boolean ISelectHandler::dispatchHandlerEvent(IEvent& event) {
   if (event.eventId() != WM_CONTROL) {
@@ -55,9 +34,5 @@ IBase::Boolean ISelectHandler::onEnter(IControlEvent&) {
 }
 
 IBase::Boolean ISelectHandler::onSelect(IControlEvent&) {
-  return false;
-}
-
-IBase::Boolean ICnrHandler::dispatchHandlerEvent(IEvent&) {
   return false;
 }

@@ -1,0 +1,5 @@
+#include "platform/window/ICnrHandler.h"
+
+IBase::Boolean ICnrHandler::dispatchHandlerEvent(IEvent&) {
+  return false;
+}
