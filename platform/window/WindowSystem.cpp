@@ -16,11 +16,6 @@ constexpr ISize standardFrameSize{640, 360};
 constexpr int shellCascadeStep = 24;
 constexpr int shellCascadeSteps = 8;
 
-IInvalidParameter noSuchWindow(HWND window) {
-  return IInvalidParameter("no window with handle " + std::to_string(window),
-                           IExceptionLocation{__FILE__, "WindowSystem::record", __LINE__});
-}
-
 }  // namespace
 
 WindowSystem& WindowSystem::instance() {
@@ -30,15 +25,10 @@ WindowSystem& WindowSystem::instance() {
 
 WindowSystem::WindowSystem() {
   useClock(nullptr);
-  createDesktop();
 }
 
 void WindowSystem::useScreen(IScreen* screen) {
-  screen_ = screen;
-  if (screen_ != nullptr) {
-    mutableRecord(HWND_DESKTOP).bounds =
-        IRectangle{0, 0, screen_->desktopSize().width, screen_->desktopSize().height};
-  }
+  windows_.useScreen(screen);
 }
 
 void WindowSystem::useClock(IClock* clock) {
@@ -58,37 +48,13 @@ void WindowSystem::reset() {
   }
   modalRuns_.clear();
   windowList_.clear();
-  nextHandle_ = 0x100;
   shellCascade_ = 0;
-  createDesktop();
-  if (screen_ != nullptr) {
-    useScreen(screen_);
-  }
-}
-
-void WindowSystem::createDesktop() {
-  auto desktop = std::make_unique<WindowRecord>();
-  desktop->handle = HWND_DESKTOP;
-  desktop->kind = WindowKind::desktop;
-  desktop->visible = true;
-  desktop->bounds = IRectangle{0, 0, 1024, 768};
-  windows_[HWND_DESKTOP] = std::move(desktop);
 }
 
 // --- windows
 
 HWND WindowSystem::createWindow(WindowRecord prototype) {
-  HWND handle = nextHandle_++;
-  prototype.handle = handle;
-  HWND parent = prototype.parent;
-  windows_[handle] = std::make_unique<WindowRecord>(std::move(prototype));
-  if (parent != 0 && exists(parent)) {
-    mutableRecord(parent).children.push_back(handle);
-  }
-  if (screen_ != nullptr) {
-    screen_->windowCreated(handle);
-  }
-  return handle;
+  return windows_.add(std::move(prototype));
 }
 
 HWND WindowSystem::createFrameFromTemplate(ULONG id, HWND parent, HWND owner) {
@@ -134,7 +100,8 @@ IRectangle WindowSystem::templateFramePlace(const DialogItem& frame) const {
   }
   // The template's offset counts from the pointer as from a lower-left corner: the frame stands
   // to the right of and above the pointer.
-  IPoint pointer = screen_ != nullptr ? screen_->pointerPosition() : IPoint{0, desktop.height};
+  IScreen* screen = windows_.screen();
+  IPoint pointer = screen != nullptr ? screen->pointerPosition() : IPoint{0, desktop.height};
   IRectangle place = dialogRectangleToPixels(frame.x, frame.y, frame.cx, frame.cy, pointer.y);
   place.left += pointer.x;
   place.left = std::max(0, std::min(place.left, desktop.width - place.width));
@@ -169,7 +136,7 @@ void WindowSystem::destroyWindow(HWND window) {
   if (!exists(window)) {
     return;
   }
-  WindowRecord& doomed = mutableRecord(window);
+  WindowRecord& doomed = windows_.edit(window);
   bool topLevelFrame = doomed.kind == WindowKind::frame && doomed.parent == HWND_DESKTOP;
   std::erase_if(timers_, [window](const Timer& timer) { return timer.window == window; });
   std::erase_if(windowList_,
@@ -181,78 +148,11 @@ void WindowSystem::destroyWindow(HWND window) {
     std::erase(handler->windows_, window);
   }
   doomed.handlers.clear();
-  if (exists(doomed.parent)) {
-    WindowRecord& parent = mutableRecord(doomed.parent);
-    std::erase(parent.children, window);
-    if (parent.client == window) {
-      parent.client = 0;
-    }
-    if (parent.focus == window) {
-      parent.focus = 0;
-    }
-  }
-  if (screen_ != nullptr) {
-    screen_->windowDestroyed(window);
-  }
-  windows_.erase(window);
+  windows_.remove(window);
   // The end of the run: the last frame of the thread is gone.
   if (topLevelFrame && frames().empty()) {
     postMessage(0, WM_QUIT);
   }
-}
-
-const WindowRecord& WindowSystem::record(HWND window) const {
-  auto found = windows_.find(window);
-  if (found == windows_.end()) {
-    throw noSuchWindow(window);
-  }
-  return *found->second;
-}
-
-WindowRecord& WindowSystem::mutableRecord(HWND window) {
-  auto found = windows_.find(window);
-  if (found == windows_.end()) {
-    throw noSuchWindow(window);
-  }
-  return *found->second;
-}
-
-HWND WindowSystem::childWithId(HWND parent, ULONG id) const {
-  if (!exists(parent)) {
-    return 0;
-  }
-  for (HWND child : record(parent).children) {
-    if (record(child).id == id) {
-      return child;
-    }
-  }
-  return 0;
-}
-
-HWND WindowSystem::frameOf(HWND window) const {
-  while (exists(window)) {
-    const WindowRecord& current = record(window);
-    if (current.kind == WindowKind::frame && current.parent == HWND_DESKTOP) {
-      return window;
-    }
-    window = current.parent;
-  }
-  return 0;
-}
-
-std::vector<HWND> WindowSystem::frames() const {
-  std::vector<HWND> result;
-  for (const auto& [handle, window] : windows_) {
-    if (window->kind == WindowKind::frame && window->parent == HWND_DESKTOP) {
-      result.push_back(handle);
-    }
-  }
-  return result;
-}
-
-ISize WindowSystem::desktopSize() const {
-  const IRectangle& bounds = record(HWND_DESKTOP).bounds;
-  return ISize{bounds.width, bounds.height};
 }
 
 IRectangle WindowSystem::nextShellRect() {
@@ -263,82 +163,76 @@ IRectangle WindowSystem::nextShellRect() {
   return IRectangle{offset, offset, width, height};
 }
 
-void WindowSystem::changed(HWND window, WindowAspect aspect) {
-  if (screen_ != nullptr) {
-    screen_->windowChanged(window, aspect);
-  }
-}
-
 void WindowSystem::setText(HWND window, std::string text) {
-  mutableRecord(window).text = std::move(text);
-  changed(window, WindowAspect::text);
+  windows_.edit(window).text = std::move(text);
+  windows_.changed(window, WindowAspect::text);
 }
 
 void WindowSystem::setEnabled(HWND window, bool enabled) {
-  mutableRecord(window).enabled = enabled;
-  changed(window, WindowAspect::enabled);
+  windows_.edit(window).enabled = enabled;
+  windows_.changed(window, WindowAspect::enabled);
 }
 
 void WindowSystem::setVisible(HWND window, bool visible) {
-  mutableRecord(window).visible = visible;
-  changed(window, WindowAspect::visible);
+  windows_.edit(window).visible = visible;
+  windows_.changed(window, WindowAspect::visible);
 }
 
 void WindowSystem::setForeground(HWND window, IColor colour) {
-  mutableRecord(window).foreground = colour;
-  changed(window, WindowAspect::foreground);
+  windows_.edit(window).foreground = colour;
+  windows_.changed(window, WindowAspect::foreground);
 }
 
 void WindowSystem::setPicture(HWND window, ULONG pointerId) {
-  mutableRecord(window).picture = pointerId;
-  changed(window, WindowAspect::picture);
+  windows_.edit(window).picture = pointerId;
+  windows_.changed(window, WindowAspect::picture);
 }
 
 void WindowSystem::setChecked(HWND window, bool checked) {
-  mutableRecord(window).checked = checked;
-  changed(window, WindowAspect::checked);
+  windows_.edit(window).checked = checked;
+  windows_.changed(window, WindowAspect::checked);
 }
 
 void WindowSystem::addItem(HWND list, long position, std::string text) {
-  std::vector<std::string>& items = mutableRecord(list).items;
+  std::vector<std::string>& items = windows_.edit(list).items;
   if (position < 0 || static_cast<std::size_t>(position) >= items.size()) {
     items.push_back(std::move(text));
   } else {
     items.insert(items.begin() + position, std::move(text));
   }
-  changed(list, WindowAspect::items);
+  windows_.changed(list, WindowAspect::items);
 }
 
 void WindowSystem::selectItem(HWND list, long index) {
-  WindowRecord& box = mutableRecord(list);
+  WindowRecord& box = windows_.edit(list);
   if (index < 0 || static_cast<std::size_t>(index) >= box.items.size()) {
     return;
   }
   box.selection = index;
-  changed(list, WindowAspect::selection);
+  windows_.changed(list, WindowAspect::selection);
   sendMessage(box.owner, WM_CONTROL, makeParameter(box.id, LN_SELECT), list);
 }
 
 void WindowSystem::setSpinRange(HWND spin, long lower, long upper) {
-  WindowRecord& field = mutableRecord(spin);
+  WindowRecord& field = windows_.edit(spin);
   field.spinLower = lower;
   field.spinUpper = upper;
-  changed(spin, WindowAspect::spinRange);
+  windows_.changed(spin, WindowAspect::spinRange);
 }
 
 void WindowSystem::setTextLimit(HWND spin, ULONG limit) {
-  mutableRecord(spin).textLimit = limit;
-  changed(spin, WindowAspect::spinRange);
+  windows_.edit(spin).textLimit = limit;
+  windows_.changed(spin, WindowAspect::spinRange);
 }
 
 void WindowSystem::setContainerView(HWND container, ContainerView view) {
-  mutableRecord(container).container = std::move(view);
-  changed(container, WindowAspect::container);
+  windows_.edit(container).container = std::move(view);
+  windows_.changed(container, WindowAspect::container);
 }
 
 void WindowSystem::containerRowsChanged(HWND container) {
   if (exists(container)) {
-    changed(container, WindowAspect::container);
+    windows_.changed(container, WindowAspect::container);
   }
 }
 
@@ -347,20 +241,20 @@ void WindowSystem::setFocus(HWND window) {
   if (frame == 0) {
     return;
   }
-  WindowRecord& holder = mutableRecord(frame);
+  WindowRecord& holder = windows_.edit(frame);
   holder.focus = window == frame ? 0 : window;
   holder.focusChosenByUser = false;
-  changed(window, WindowAspect::focus);
+  windows_.changed(window, WindowAspect::focus);
 }
 
 void WindowSystem::setClient(HWND frame, HWND client) {
-  mutableRecord(frame).client = client;
-  changed(frame, WindowAspect::client);
+  windows_.edit(frame).client = client;
+  windows_.changed(frame, WindowAspect::client);
 }
 
 void WindowSystem::setBounds(HWND window, IRectangle bounds) {
-  mutableRecord(window).bounds = bounds;
-  changed(window, WindowAspect::bounds);
+  windows_.edit(window).bounds = bounds;
+  windows_.changed(window, WindowAspect::bounds);
 }
 
 // --- window list
@@ -374,15 +268,15 @@ void WindowSystem::addToWindowList(HWND frame) {
   } else {
     windowList_.push_back(WindowListEntry{frame, std::move(title)});
   }
-  mutableRecord(frame).inWindowList = true;
-  changed(frame, WindowAspect::windowList);
+  windows_.edit(frame).inWindowList = true;
+  windows_.changed(frame, WindowAspect::windowList);
 }
 
 void WindowSystem::removeFromWindowList(HWND frame) {
   std::erase_if(windowList_, [frame](const WindowListEntry& e) { return e.frame == frame; });
   if (exists(frame)) {
-    mutableRecord(frame).inWindowList = false;
-    changed(frame, WindowAspect::windowList);
+    windows_.edit(frame).inWindowList = false;
+    windows_.changed(frame, WindowAspect::windowList);
   }
 }
 
@@ -406,26 +300,24 @@ std::optional<std::string> WindowSystem::windowListEntry(HWND frame) const {
 // --- objects and handlers
 
 void WindowSystem::registerObject(HWND window, IWindow* object) {
-  WindowRecord& target = mutableRecord(window);
+  WindowRecord& target = windows_.edit(window);
   if (target.object == nullptr) {
     target.object = object;
   }
 }
 
 void WindowSystem::unregisterObject(HWND window, const IWindow* object) {
-  auto found = windows_.find(window);
-  if (found != windows_.end() && found->second->object == object) {
-    found->second->object = nullptr;
+  if (exists(window) && record(window).object == object) {
+    windows_.edit(window).object = nullptr;
   }
 }
 
 IWindow* WindowSystem::objectFor(HWND window) const {
-  auto found = windows_.find(window);
-  return found == windows_.end() ? nullptr : found->second->object;
+  return exists(window) ? record(window).object : nullptr;
 }
 
 void WindowSystem::attachHandler(HWND window, IHandler* handler) {
-  std::vector<IHandler*>& handlers = mutableRecord(window).handlers;
+  std::vector<IHandler*>& handlers = windows_.edit(window).handlers;
   std::erase(handlers, handler);
   handlers.push_back(handler);
   if (std::find(handler->windows_.begin(), handler->windows_.end(), window) ==
@@ -436,9 +328,8 @@ void WindowSystem::attachHandler(HWND window, IHandler* handler) {
 
 void WindowSystem::detachHandler(HWND window, IHandler* handler) {
   std::erase(handler->windows_, window);
-  auto found = windows_.find(window);
-  if (found != windows_.end()) {
-    std::erase(found->second->handlers, handler);
+  if (exists(window)) {
+    std::erase(windows_.edit(window).handlers, handler);
   }
 }
 
@@ -532,11 +423,12 @@ bool WindowSystem::takeMessage(Message& message) {
   postDueTimers();
   postTerminationRequest();
   if (queue_.empty()) {
-    if (screen_ == nullptr) {
+    IScreen* screen = windows_.screen();
+    if (screen == nullptr) {
       throw IInvalidRequest("a message loop needs a screen",
                             IExceptionLocation{__FILE__, "WindowSystem::takeMessage", __LINE__});
     }
-    screen_->waitForInput(nextTimerDue());
+    screen->waitForInput(nextTimerDue());
     postDueTimers();
     postTerminationRequest();
   }
@@ -656,7 +548,7 @@ HWND WindowSystem::modalFrame() const {
 
 void WindowSystem::activate(HWND frame) {
   if (exists(frame) && record(frame).visible) {
-    changed(frame, WindowAspect::focus);
+    windows_.changed(frame, WindowAspect::focus);
   }
 }
 
@@ -756,21 +648,21 @@ void WindowSystem::inputSelect(HWND control, long index) {
   if (!takesInput(control)) {
     return;
   }
-  WindowRecord& target = mutableRecord(control);
+  WindowRecord& target = windows_.edit(control);
   if (target.kind == WindowKind::listBox) {
     if (index < 0 || static_cast<std::size_t>(index) >= target.items.size() ||
         index == target.selection) {
       return;
     }
     target.selection = index;
-    changed(control, WindowAspect::selection);
+    windows_.changed(control, WindowAspect::selection);
     postMessage(target.owner, WM_CONTROL, makeParameter(target.id, LN_SELECT), control);
   } else if (target.kind == WindowKind::container) {
     if (index < -1 || index >= static_cast<long>(target.container.rowCount())) {
       return;
     }
     target.container.selectedRow = index;
-    changed(control, WindowAspect::selection);
+    windows_.changed(control, WindowAspect::selection);
   }
 }
 
@@ -841,7 +733,7 @@ void WindowSystem::inputFocus(HWND control) {
   if (frame == 0 || control == frame || !takesInput(control)) {
     return;
   }
-  WindowRecord& holder = mutableRecord(frame);
+  WindowRecord& holder = windows_.edit(frame);
   holder.focus = control;
   holder.focusChosenByUser = true;
 }

@@ -2,8 +2,6 @@
 
 #include <deque>
 #include <functional>
-#include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,13 +11,15 @@
 #include "platform/window/PmTypes.h"
 #include "platform/window/Screen.h"
 #include "platform/window/WindowRecord.h"
+#include "platform/window/WindowTable.h"
 
 class IHandler;
 class IWindow;
 
-// The window system of the one message thread: windows, the message queue, the handler chain,
-// window timers, modal loops, the window list and the user's input. Toolkit-free: a screen shows
-// the windows, a clock drives the timers.
+// The window system of the one message thread, and the one door to it that the controls and the
+// program use: windows (held in a WindowTable), the message queue, the handler chain, window
+// timers, modal loops, the window list and the user's input. Toolkit-free: a screen shows the
+// windows, a clock drives the timers.
 class WindowSystem {
  public:
   static WindowSystem& instance();
@@ -27,7 +27,7 @@ class WindowSystem {
   void useScreen(IScreen* screen);
   void useClock(IClock* clock);  // null: the real clock
   IClock& clock() const { return *clock_; }
-  bool hasScreen() const { return screen_ != nullptr; }
+  bool hasScreen() const { return windows_.screen() != nullptr; }
   // Destroys every window and forgets queued messages, timers and modal runs.
   void reset();
 
@@ -40,12 +40,16 @@ class WindowSystem {
   // The standard frame: title bar, system menu, minimise/maximise, sizing border, hidden.
   HWND createStandardFrame(ULONG id, HWND parent, HWND owner);
   void destroyWindow(HWND window);
-  bool exists(HWND window) const { return windows_.count(window) != 0; }
-  const WindowRecord& record(HWND window) const;  // raises IInvalidParameter for no such window
-  HWND childWithId(HWND parent, ULONG id) const;  // 0 when there is none
-  HWND frameOf(HWND window) const;                // the top-level frame that holds the window
-  std::vector<HWND> frames() const;               // top-level frames, oldest first
-  ISize desktopSize() const;
+  bool exists(HWND window) const { return windows_.exists(window); }
+  // Raises IInvalidParameter for no such window.
+  const WindowRecord& record(HWND window) const { return windows_.record(window); }
+  // 0 when there is none.
+  HWND childWithId(HWND parent, ULONG id) const { return windows_.childWithId(parent, id); }
+  // The top-level frame that holds the window.
+  HWND frameOf(HWND window) const { return windows_.frameOf(window); }
+  // Top-level frames, oldest first.
+  std::vector<HWND> frames() const { return windows_.frames(); }
+  ISize desktopSize() const { return windows_.desktopSize(); }
   IRectangle nextShellRect();
 
   void setText(HWND window, std::string text);
@@ -156,9 +160,6 @@ class WindowSystem {
   };
 
   WindowSystem();
-  WindowRecord& mutableRecord(HWND window);
-  void changed(HWND window, WindowAspect aspect);
-  void createDesktop();
   void dispatch(const Message& message);
   bool deliver(HWND window, ULONG message, MPARAM parameter1, MPARAM parameter2);
   bool takeMessage(Message& message);
@@ -171,13 +172,11 @@ class WindowSystem {
   IRectangle templateFramePlace(const DialogItem& frame) const;
   void postCommand(HWND control, ULONG commandId, ULONG source);
 
-  std::map<HWND, std::unique_ptr<WindowRecord>> windows_;
+  WindowTable windows_;
   std::deque<Message> queue_;
   std::vector<Timer> timers_;
   std::vector<ModalRun*> modalRuns_;
   std::vector<WindowListEntry> windowList_;
-  IScreen* screen_ = nullptr;
   IClock* clock_ = nullptr;
-  HWND nextHandle_ = 0x100;
   int shellCascade_ = 0;
 };
