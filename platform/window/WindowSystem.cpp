@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/base/IException.h"
 #include "platform/window/DialogUnits.h"
 #include "platform/window/IHandler.h"
 #include "platform/window/IWindow.h"
-#include "platform/window/TerminationSignals.h"
 
 namespace {
 
@@ -43,10 +41,6 @@ void WindowSystem::reset() {
   windows_.clear();
   queue_.clear();
   timers_.clear();
-  for (ModalRun* run : modalRuns_) {
-    run->ended = true;
-  }
-  modalRuns_.clear();
   windowList_.clear();
   shellCascade_ = 0;
 }
@@ -141,9 +135,7 @@ void WindowSystem::destroyWindow(HWND window) {
   std::erase_if(timers_, [window](const Timer& timer) { return timer.window == window; });
   std::erase_if(windowList_,
                 [window](const WindowListEntry& entry) { return entry.frame == window; });
-  if (ModalRun* run = modalRunFor(window)) {
-    run->ended = true;
-  }
+  queue_.frameDestroyed(window);
   for (IHandler* handler : doomed.handlers) {
     std::erase(handler->windows_, window);
   }
@@ -336,7 +328,7 @@ void WindowSystem::detachHandler(HWND window, IHandler* handler) {
 // --- messages
 
 void WindowSystem::postMessage(HWND window, ULONG message, MPARAM parameter1, MPARAM parameter2) {
-  queue_.push_back(Message{window, message, parameter1, parameter2});
+  queue_.post(window, message, parameter1, parameter2);
 }
 
 bool WindowSystem::sendMessage(HWND window, ULONG message, MPARAM parameter1, MPARAM parameter2) {
@@ -394,171 +386,34 @@ void WindowSystem::defaultProcessing(IEvent& event) {
   }
 }
 
-void WindowSystem::dispatch(const Message& message) {
-  if (exists(message.window)) {
-    deliver(message.window, message.message, message.parameter1, message.parameter2);
-  }
-}
-
 void WindowSystem::dispatchPending() {
-  postDueTimers();
-  postTerminationRequest();
-  while (!queue_.empty()) {
-    Message message = queue_.front();
-    queue_.pop_front();
-    if (message.message == WM_QUIT && message.window == 0) {
-      continue;  // no loop runs that it could end
-    }
-    if (message.message == WM_QUIT) {
-      if (!closeForQuit(message)) {
-        return;  // the quit waits for the modal run it ended to unwind
-      }
-    } else {
-      dispatch(message);
-    }
-  }
-}
-
-bool WindowSystem::takeMessage(Message& message) {
-  postDueTimers();
-  postTerminationRequest();
-  if (queue_.empty()) {
-    IScreen* screen = windows_.screen();
-    if (screen == nullptr) {
-      throw IInvalidRequest("a message loop needs a screen",
-                            IExceptionLocation{__FILE__, "WindowSystem::takeMessage", __LINE__});
-    }
-    screen->waitForInput(nextTimerDue());
-    postDueTimers();
-    postTerminationRequest();
-  }
-  if (queue_.empty()) {
-    return false;
-  }
-  message = queue_.front();
-  queue_.pop_front();
-  return true;
-}
-
-void WindowSystem::runLoop(const std::function<bool()>& finished, bool modal) {
-  while (!finished()) {
-    Message message;
-    if (!takeMessage(message)) {
-      continue;
-    }
-    if (message.message == WM_QUIT) {
-      if (message.window == 0) {
-        if (modal) {
-          // Leave the quit for the loop outside this modal one.
-          queue_.push_front(message);
-        }
-        return;
-      }
-      closeForQuit(message);
-      continue;
-    }
-    dispatch(message);
-  }
-}
-
-// A quit that names a window asks that window to close, as the session's end does. The modal
-// windows close first, the newest first, each ending its own run before the quit comes round
-// again (it goes back to the front of the queue): nothing may go on running inside a modal run
-// whose owner is gone. False when the quit went back.
-bool WindowSystem::closeForQuit(const Message& quit) {
-  if (!exists(quit.window)) {
-    return true;
-  }
-  ModalRun* newest = nullptr;
-  for (ModalRun* run : modalRuns_) {
-    if (!run->ended) {
-      newest = run;
-    }
-  }
-  if (newest == nullptr || newest->frame == quit.window) {
-    sendMessage(quit.window, WM_SYSCOMMAND, SC_CLOSE, CMDSRC_OTHER);
-    return true;
-  }
-  sendMessage(newest->frame, WM_SYSCOMMAND, SC_CLOSE, CMDSRC_OTHER);
-  if (!newest->ended) {
-    dismiss(newest->frame, DID_CANCEL);  // a frame that would not close
-  }
-  queue_.push_front(quit);
-  return false;
-}
-
-// A caught termination signal is a quit that names the frame to close.
-void WindowSystem::postTerminationRequest() {
-  if (HWND frame = TerminationSignals::takeCloseRequest(); frame != 0) {
-    postMessage(frame, WM_QUIT);
-  }
+  queue_.dispatchPending();
 }
 
 void WindowSystem::runApplicationLoop() {
-  runLoop([] { return false; }, false);
+  queue_.runApplicationLoop();
 }
 
 ULONG WindowSystem::runModal(HWND frame) {
-  HWND owner = frameOf(record(frame).owner);
-  bool ownerWasEnabled = owner != 0 && record(owner).enabled;
-  if (ownerWasEnabled) {
-    setEnabled(owner, false);
-  }
-  ModalRun run{frame};
-  modalRuns_.push_back(&run);
-  setVisible(frame, true);
-  setFocus(record(frame).focus != 0 ? record(frame).focus : frame);
-  runLoop([&run] { return run.ended; }, true);
-  std::erase(modalRuns_, &run);
-  if (exists(frame)) {
-    setVisible(frame, false);
-  }
-  if (ownerWasEnabled && exists(owner)) {
-    setEnabled(owner, true);
-    setFocus(owner);
-  } else if (HWND stillOpen = modalFrame(); stillOpen != 0) {
-    // A box over a modal dialog has ended: the user goes on in the dialog.
-    activate(stillOpen);
-  }
-  return run.result;
+  return queue_.runModal(frame);
 }
 
 void WindowSystem::dismiss(HWND frame, ULONG result) {
-  if (ModalRun* run = modalRunFor(frame)) {
-    run->ended = true;
-    run->result = result;
-  }
-  if (exists(frame)) {
-    setVisible(frame, false);
-  }
+  queue_.dismiss(frame, result);
 }
 
 bool WindowSystem::isModal(HWND frame) const {
-  return modalRunFor(frame) != nullptr;
+  return queue_.isModal(frame);
 }
 
 HWND WindowSystem::modalFrame() const {
-  for (auto run = modalRuns_.rbegin(); run != modalRuns_.rend(); ++run) {
-    if (!(*run)->ended && exists((*run)->frame) && record((*run)->frame).visible) {
-      return (*run)->frame;
-    }
-  }
-  return 0;
+  return queue_.modalFrame();
 }
 
 void WindowSystem::activate(HWND frame) {
   if (exists(frame) && record(frame).visible) {
     windows_.changed(frame, WindowAspect::focus);
   }
-}
-
-WindowSystem::ModalRun* WindowSystem::modalRunFor(HWND frame) const {
-  for (ModalRun* run : modalRuns_) {
-    if (run->frame == frame && !run->ended) {
-      return run;
-    }
-  }
-  return nullptr;
 }
 
 // --- window timers
@@ -574,9 +429,7 @@ bool WindowSystem::startTimer(HWND window, ULONG timerId, ULONG milliseconds) {
 
 // A stopped timer delivers nothing more, not even the periods already posted.
 bool WindowSystem::stopTimer(HWND window, ULONG timerId) {
-  std::erase_if(queue_, [&](const Message& message) {
-    return message.window == window && message.message == WM_TIMER && message.parameter1 == timerId;
-  });
+  queue_.discard(window, WM_TIMER, timerId);
   return std::erase_if(timers_, [&](const Timer& timer) {
            return timer.window == window && timer.id == timerId;
          }) != 0;

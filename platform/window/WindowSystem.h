@@ -1,13 +1,12 @@
 #pragma once
 
-#include <deque>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/base/Clock.h"
 #include "platform/window/IEvent.h"
+#include "platform/window/MessageQueue.h"
 #include "platform/window/PmTypes.h"
 #include "platform/window/Screen.h"
 #include "platform/window/WindowRecord.h"
@@ -17,9 +16,9 @@ class IHandler;
 class IWindow;
 
 // The window system of the one message thread, and the one door to it that the controls and the
-// program use: windows (held in a WindowTable), the message queue, the handler chain, window
-// timers, modal loops, the window list and the user's input. Toolkit-free: a screen shows the
-// windows, a clock drives the timers.
+// program use: windows (held in a WindowTable), the message queue and the modal loops (a
+// MessageQueue), the handler chain, window timers, the window list and the user's input.
+// Toolkit-free: a screen shows the windows, a clock drives the timers.
 class WindowSystem {
  public:
   static WindowSystem& instance();
@@ -136,12 +135,6 @@ class WindowSystem {
   HWND activeFrame() const;  // the newest visible frame that takes input; 0 when none
 
  private:
-  struct Message {
-    HWND window;
-    ULONG message;
-    MPARAM parameter1;
-    MPARAM parameter2;
-  };
   struct Timer {
     HWND window;
     ULONG id;
@@ -149,33 +142,21 @@ class WindowSystem {
     IClock::time_point start;
     long long periodsPosted;
   };
-  struct ModalRun {
-    HWND frame;
-    bool ended = false;
-    ULONG result = DID_CANCEL;
-  };
   struct WindowListEntry {
     HWND frame;
     std::string title;
   };
 
   WindowSystem();
-  void dispatch(const Message& message);
   bool deliver(HWND window, ULONG message, MPARAM parameter1, MPARAM parameter2);
-  bool takeMessage(Message& message);
-  void runLoop(const std::function<bool()>& finished, bool modal);
-  bool closeForQuit(const Message& quit);
-  void postTerminationRequest();
-  ModalRun* modalRunFor(HWND frame) const;
   HWND controlWithFocus(HWND frame) const;
   HWND defaultButton(HWND frame) const;
   IRectangle templateFramePlace(const DialogItem& frame) const;
   void postCommand(HWND control, ULONG commandId, ULONG source);
 
   WindowTable windows_;
-  std::deque<Message> queue_;
+  MessageQueue queue_{*this, windows_};
   std::vector<Timer> timers_;
-  std::vector<ModalRun*> modalRuns_;
   std::vector<WindowListEntry> windowList_;
   IClock* clock_ = nullptr;
   int shellCascade_ = 0;
