@@ -21,17 +21,12 @@ WindowSystem& WindowSystem::instance() {
   return system;
 }
 
-WindowSystem::WindowSystem() {
-  useClock(nullptr);
-}
-
 void WindowSystem::useScreen(IScreen* screen) {
   windows_.useScreen(screen);
 }
 
 void WindowSystem::useClock(IClock* clock) {
-  static SystemClock systemClock;
-  clock_ = clock != nullptr ? clock : &systemClock;
+  timers_.useClock(clock);
 }
 
 void WindowSystem::reset() {
@@ -132,7 +127,7 @@ void WindowSystem::destroyWindow(HWND window) {
   }
   WindowRecord& doomed = windows_.edit(window);
   bool topLevelFrame = doomed.kind == WindowKind::frame && doomed.parent == HWND_DESKTOP;
-  std::erase_if(timers_, [window](const Timer& timer) { return timer.window == window; });
+  timers_.forget(window);
   std::erase_if(windowList_,
                 [window](const WindowListEntry& entry) { return entry.frame == window; });
   queue_.frameDestroyed(window);
@@ -419,50 +414,23 @@ void WindowSystem::activate(HWND frame) {
 // --- window timers
 
 bool WindowSystem::startTimer(HWND window, ULONG timerId, ULONG milliseconds) {
-  if (!exists(window) || milliseconds == 0) {
-    return false;
-  }
-  stopTimer(window, timerId);
-  timers_.push_back(Timer{window, timerId, IClock::duration(milliseconds), clock_->now(), 0});
-  return true;
+  return exists(window) && timers_.start(window, timerId, milliseconds);
 }
 
-// A stopped timer delivers nothing more, not even the periods already posted.
 bool WindowSystem::stopTimer(HWND window, ULONG timerId) {
-  queue_.discard(window, WM_TIMER, timerId);
-  return std::erase_if(timers_, [&](const Timer& timer) {
-           return timer.window == window && timer.id == timerId;
-         }) != 0;
+  return timers_.stop(window, timerId);
 }
 
 bool WindowSystem::timerRunning(HWND window, ULONG timerId) const {
-  return std::any_of(timers_.begin(), timers_.end(), [&](const Timer& timer) {
-    return timer.window == window && timer.id == timerId;
-  });
+  return timers_.running(window, timerId);
 }
 
-// A timer is due at start + k x interval, so the schedule does not drift. When the thread comes
-// late (busy, stopped), every period it missed is still posted, one message each: the meter
-// counts messages, and a busy thread must not cost the user seconds.
 void WindowSystem::postDueTimers() {
-  IClock::time_point now = clock_->now();
-  for (Timer& timer : timers_) {
-    const long long periodsDue = (now - timer.start) / timer.interval;
-    for (; timer.periodsPosted < periodsDue; ++timer.periodsPosted) {
-      postMessage(timer.window, WM_TIMER, timer.id);
-    }
-  }
+  timers_.postDue();
 }
 
 std::optional<IClock::time_point> WindowSystem::nextTimerDue() const {
-  std::optional<IClock::time_point> next;
-  for (const Timer& timer : timers_) {
-    IClock::time_point due = timer.start + (timer.periodsPosted + 1) * timer.interval;
-    if (!next || due < *next) {
-      next = due;
-    }
-  }
-  return next;
+  return timers_.nextDue();
 }
 
 // --- the user's input

@@ -11,21 +11,22 @@
 #include "platform/window/Screen.h"
 #include "platform/window/WindowRecord.h"
 #include "platform/window/WindowTable.h"
+#include "platform/window/WindowTimers.h"
 
 class IHandler;
 class IWindow;
 
 // The window system of the one message thread, and the one door to it that the controls and the
 // program use: windows (held in a WindowTable), the message queue and the modal loops (a
-// MessageQueue), the handler chain, window timers, the window list and the user's input.
-// Toolkit-free: a screen shows the windows, a clock drives the timers.
+// MessageQueue), window timers (WindowTimers), the handler chain, the window list and the user's
+// input. Toolkit-free: a screen shows the windows, a clock drives the timers.
 class WindowSystem {
  public:
   static WindowSystem& instance();
 
   void useScreen(IScreen* screen);
   void useClock(IClock* clock);  // null: the real clock
-  IClock& clock() const { return *clock_; }
+  IClock& clock() const { return timers_.clock(); }
   bool hasScreen() const { return windows_.screen() != nullptr; }
   // Destroys every window and forgets queued messages, timers and modal runs.
   void reset();
@@ -135,19 +136,12 @@ class WindowSystem {
   HWND activeFrame() const;  // the newest visible frame that takes input; 0 when none
 
  private:
-  struct Timer {
-    HWND window;
-    ULONG id;
-    IClock::duration interval;
-    IClock::time_point start;
-    long long periodsPosted;
-  };
   struct WindowListEntry {
     HWND frame;
     std::string title;
   };
 
-  WindowSystem();
+  WindowSystem() = default;
   bool deliver(HWND window, ULONG message, MPARAM parameter1, MPARAM parameter2);
   HWND controlWithFocus(HWND frame) const;
   HWND defaultButton(HWND frame) const;
@@ -156,8 +150,7 @@ class WindowSystem {
 
   WindowTable windows_;
   MessageQueue queue_{*this, windows_};
-  std::vector<Timer> timers_;
+  WindowTimers timers_{queue_};
   std::vector<WindowListEntry> windowList_;
-  IClock* clock_ = nullptr;
   int shellCascade_ = 0;
 };
