@@ -1,7 +1,6 @@
 #include "platform/window/WindowSystem.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "platform/window/DialogUnits.h"
 #include "platform/window/IHandler.h"
@@ -436,174 +435,49 @@ std::optional<IClock::time_point> WindowSystem::nextTimerDue() const {
 // --- the user's input
 
 bool WindowSystem::takesInput(HWND window) const {
-  while (exists(window) && window != HWND_DESKTOP) {
-    const WindowRecord& current = record(window);
-    if (!current.enabled || !current.visible) {
-      return false;
-    }
-    window = current.parent;
-  }
-  return window == HWND_DESKTOP;
-}
-
-void WindowSystem::postCommand(HWND control, ULONG commandId, ULONG source) {
-  const WindowRecord& button = record(control);
-  HWND target = button.kind == WindowKind::frame ? control : button.owner;
-  postMessage(target, WM_COMMAND, makeParameter(commandId, 0), makeParameter(source, 0));
+  return input_.takesInput(window);
 }
 
 void WindowSystem::inputClick(HWND control) {
-  if (!takesInput(control)) {
-    return;
-  }
-  const WindowRecord& clicked = record(control);
-  if (clicked.kind == WindowKind::pushButton) {
-    postCommand(control, clicked.id, CMDSRC_PUSHBUTTON);
-  } else if (clicked.kind == WindowKind::checkBox) {
-    setChecked(control, !clicked.checked);
-    postMessage(clicked.owner, WM_CONTROL, makeParameter(clicked.id, BN_CLICKED), control);
-  }
+  input_.click(control);
 }
 
 void WindowSystem::inputSelect(HWND control, long index) {
-  if (!takesInput(control)) {
-    return;
-  }
-  WindowRecord& target = windows_.edit(control);
-  if (target.kind == WindowKind::listBox) {
-    if (index < 0 || static_cast<std::size_t>(index) >= target.items.size() ||
-        index == target.selection) {
-      return;
-    }
-    target.selection = index;
-    windows_.changed(control, WindowAspect::selection);
-    postMessage(target.owner, WM_CONTROL, makeParameter(target.id, LN_SELECT), control);
-  } else if (target.kind == WindowKind::container) {
-    if (index < -1 || index >= static_cast<long>(target.container.rowCount())) {
-      return;
-    }
-    target.container.selectedRow = index;
-    windows_.changed(control, WindowAspect::selection);
-  }
+  input_.select(control, index);
 }
 
 void WindowSystem::inputListEnter(HWND list) {
-  if (!takesInput(list)) {
-    return;
-  }
-  const WindowRecord& box = record(list);
-  postMessage(box.owner, WM_CONTROL, makeParameter(box.id, LN_ENTER), list);
+  input_.listEnter(list);
 }
 
 void WindowSystem::inputSpinText(HWND spin, const std::string& typed) {
-  if (!takesInput(spin)) {
-    return;
-  }
-  const WindowRecord& field = record(spin);
-  std::string accepted;
-  for (char c : typed) {
-    bool digit = std::isdigit(static_cast<unsigned char>(c)) != 0;
-    if ((digit || !(field.style & SPBS_NUMERICONLY)) &&
-        (field.textLimit == 0 || accepted.size() < field.textLimit)) {
-      accepted += c;
-    }
-  }
-  setText(spin, accepted);
+  input_.spinText(spin, typed);
 }
 
-// The arrows step through the range and wrap at its ends; a value outside the range steps to the
-// nearest end first.
 void WindowSystem::inputSpinArrow(HWND spin, int direction) {
-  if (!takesInput(spin)) {
-    return;
-  }
-  const WindowRecord& field = record(spin);
-  long value = std::strtol(field.text.c_str(), nullptr, 10);
-  long lower = field.spinLower;
-  long upper = field.spinUpper;
-  long next;
-  if (value < lower) {
-    next = direction > 0 ? lower : upper;
-  } else if (value > upper) {
-    next = direction > 0 ? lower : upper;
-  } else if (direction > 0) {
-    next = value >= upper ? lower : value + 1;
-  } else {
-    next = value <= lower ? upper : value - 1;
-  }
-  setText(spin, std::to_string(next));
+  input_.spinArrow(spin, direction);
 }
 
-HWND WindowSystem::controlWithFocus(HWND frame) const {
-  HWND focus = record(frame).focus;
-  return exists(focus) ? focus : 0;
-}
-
-HWND WindowSystem::defaultButton(HWND frame) const {
-  for (HWND child : record(frame).children) {
-    if (record(child).isDefaultButton()) {
-      return child;
-    }
-  }
-  return 0;
-}
-
-// The screen shows the focus there already.
 void WindowSystem::inputFocus(HWND control) {
-  HWND frame = frameOf(control);
-  if (frame == 0 || control == frame || !takesInput(control)) {
-    return;
-  }
-  WindowRecord& holder = windows_.edit(frame);
-  holder.focus = control;
-  holder.focusChosenByUser = true;
+  input_.focus(control);
 }
 
-// A push button that disables itself hands the toolkit's focus on to the next one, so Enter
-// pressed again must not press that one unless the user chose it.
 void WindowSystem::inputEnter(HWND frame) {
-  if (!takesInput(frame)) {
-    return;
-  }
-  HWND focus = controlWithFocus(frame);
-  if (focus != 0 && record(focus).kind == WindowKind::listBox) {
-    inputListEnter(focus);
-    return;
-  }
-  HWND button = defaultButton(frame);
-  bool defaultDisabled = button != 0 && !takesInput(button);
-  if (focus != 0 && record(focus).kind == WindowKind::pushButton && takesInput(focus) &&
-      (record(frame).focusChosenByUser || !defaultDisabled)) {
-    inputClick(focus);
-  } else if (button != 0) {
-    inputClick(button);  // nothing while it is disabled
-  }
+  input_.enter(frame);
 }
 
 void WindowSystem::inputEscape(HWND frame) {
-  if (takesInput(frame)) {
-    postCommand(frame, DID_CANCEL, CMDSRC_OTHER);
-  }
+  input_.escape(frame);
 }
 
 void WindowSystem::inputClose(HWND frame) {
-  if (takesInput(frame)) {
-    postMessage(frame, WM_SYSCOMMAND, SC_CLOSE, CMDSRC_OTHER);
-  }
+  input_.close(frame);
 }
 
 void WindowSystem::inputActivate(HWND frame) {
-  if (exists(frame) && !takesInput(frame)) {
-    activate(modalFrame());
-  }
+  input_.activate(frame);
 }
 
 HWND WindowSystem::activeFrame() const {
-  std::vector<HWND> all = frames();
-  for (auto frame = all.rbegin(); frame != all.rend(); ++frame) {
-    if (takesInput(*frame)) {
-      return *frame;
-    }
-  }
-  return 0;
+  return input_.activeFrame();
 }

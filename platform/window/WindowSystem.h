@@ -9,6 +9,7 @@
 #include "platform/window/MessageQueue.h"
 #include "platform/window/PmTypes.h"
 #include "platform/window/Screen.h"
+#include "platform/window/UserInput.h"
 #include "platform/window/WindowRecord.h"
 #include "platform/window/WindowTable.h"
 #include "platform/window/WindowTimers.h"
@@ -17,9 +18,10 @@ class IHandler;
 class IWindow;
 
 // The window system of the one message thread, and the one door to it that the controls and the
-// program use: windows (held in a WindowTable), the message queue and the modal loops (a
-// MessageQueue), window timers (WindowTimers), the handler chain, the window list and the user's
-// input. Toolkit-free: a screen shows the windows, a clock drives the timers.
+// program use. It creates and destroys windows, runs the handler chain and keeps the window list;
+// its parts keep the rest: the windows themselves (WindowTable), the message queue and the modal
+// loops (MessageQueue), the window timers (WindowTimers) and the user's input (UserInput).
+// Toolkit-free: a screen shows the windows, a clock drives the timers.
 class WindowSystem {
  public:
   static WindowSystem& instance();
@@ -143,14 +145,12 @@ class WindowSystem {
 
   WindowSystem() = default;
   bool deliver(HWND window, ULONG message, MPARAM parameter1, MPARAM parameter2);
-  HWND controlWithFocus(HWND frame) const;
-  HWND defaultButton(HWND frame) const;
   IRectangle templateFramePlace(const DialogItem& frame) const;
-  void postCommand(HWND control, ULONG commandId, ULONG source);
 
   WindowTable windows_;
   MessageQueue queue_{*this, windows_};
   WindowTimers timers_{queue_};
+  UserInput input_{*this, windows_};
   std::vector<WindowListEntry> windowList_;
   int shellCascade_ = 0;
 };

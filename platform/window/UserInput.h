@@ -1,0 +1,40 @@
+// The user's input from a screen, turned into what the window system does and posts. Apart from
+// the windows, because the rules of mouse and keyboard (Enter, the default button) are many.
+#pragma once
+
+#include <string>
+
+#include "platform/window/PmTypes.h"
+
+class WindowSystem;
+class WindowTable;
+
+// What WindowSystem's input operations say; input to a window that takes none is dropped.
+class UserInput {
+ public:
+  // Reads and marks the windows in `windows`; posts and changes them through `system`.
+  UserInput(WindowSystem& system, WindowTable& windows);
+  UserInput(const UserInput&) = delete;
+  UserInput& operator=(const UserInput&) = delete;
+
+  bool takesInput(HWND window) const;
+  void click(HWND control);
+  void select(HWND control, long index);
+  void listEnter(HWND list);
+  void spinText(HWND spin, const std::string& typed);
+  void spinArrow(HWND spin, int direction);
+  void focus(HWND control);
+  void enter(HWND frame);
+  void escape(HWND frame);
+  void close(HWND frame);
+  void activate(HWND frame);
+  HWND activeFrame() const;
+
+ private:
+  HWND controlWithFocus(HWND frame) const;
+  HWND defaultButton(HWND frame) const;
+  void postCommand(HWND control, ULONG commandId, ULONG source);
+
+  WindowSystem& system_;
+  WindowTable& windows_;
+};
