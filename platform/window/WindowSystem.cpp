@@ -20,14 +20,6 @@ WindowSystem& WindowSystem::instance() {
   return system;
 }
 
-void WindowSystem::useScreen(IScreen* screen) {
-  windows_.useScreen(screen);
-}
-
-void WindowSystem::useClock(IClock* clock) {
-  timers_.useClock(clock);
-}
-
 void WindowSystem::reset() {
   for (HWND frame : frames()) {
     destroyWindow(frame);
@@ -321,10 +313,6 @@ void WindowSystem::detachHandler(HWND window, IHandler* handler) {
 
 // --- messages
 
-void WindowSystem::postMessage(HWND window, ULONG message, MPARAM parameter1, MPARAM parameter2) {
-  queue_.post(window, message, parameter1, parameter2);
-}
-
 bool WindowSystem::sendMessage(HWND window, ULONG message, MPARAM parameter1, MPARAM parameter2) {
   if (!exists(window)) {
     return false;
@@ -380,104 +368,8 @@ void WindowSystem::defaultProcessing(IEvent& event) {
   }
 }
 
-void WindowSystem::dispatchPending() {
-  queue_.dispatchPending();
-}
-
-void WindowSystem::runApplicationLoop() {
-  queue_.runApplicationLoop();
-}
-
-ULONG WindowSystem::runModal(HWND frame) {
-  return queue_.runModal(frame);
-}
-
-void WindowSystem::dismiss(HWND frame, ULONG result) {
-  queue_.dismiss(frame, result);
-}
-
-bool WindowSystem::isModal(HWND frame) const {
-  return queue_.isModal(frame);
-}
-
-HWND WindowSystem::modalFrame() const {
-  return queue_.modalFrame();
-}
-
 void WindowSystem::activate(HWND frame) {
   if (exists(frame) && record(frame).visible) {
     windows_.changed(frame, WindowAspect::focus);
   }
-}
-
-// --- window timers
-
-bool WindowSystem::startTimer(HWND window, ULONG timerId, ULONG milliseconds) {
-  return exists(window) && timers_.start(window, timerId, milliseconds);
-}
-
-bool WindowSystem::stopTimer(HWND window, ULONG timerId) {
-  return timers_.stop(window, timerId);
-}
-
-bool WindowSystem::timerRunning(HWND window, ULONG timerId) const {
-  return timers_.running(window, timerId);
-}
-
-void WindowSystem::postDueTimers() {
-  timers_.postDue();
-}
-
-std::optional<IClock::time_point> WindowSystem::nextTimerDue() const {
-  return timers_.nextDue();
-}
-
-// --- the user's input
-
-bool WindowSystem::takesInput(HWND window) const {
-  return input_.takesInput(window);
-}
-
-void WindowSystem::inputClick(HWND control) {
-  input_.click(control);
-}
-
-void WindowSystem::inputSelect(HWND control, long index) {
-  input_.select(control, index);
-}
-
-void WindowSystem::inputListEnter(HWND list) {
-  input_.listEnter(list);
-}
-
-void WindowSystem::inputSpinText(HWND spin, const std::string& typed) {
-  input_.spinText(spin, typed);
-}
-
-void WindowSystem::inputSpinArrow(HWND spin, int direction) {
-  input_.spinArrow(spin, direction);
-}
-
-void WindowSystem::inputFocus(HWND control) {
-  input_.focus(control);
-}
-
-void WindowSystem::inputEnter(HWND frame) {
-  input_.enter(frame);
-}
-
-void WindowSystem::inputEscape(HWND frame) {
-  input_.escape(frame);
-}
-
-void WindowSystem::inputClose(HWND frame) {
-  input_.close(frame);
-}
-
-void WindowSystem::inputActivate(HWND frame) {
-  input_.activate(frame);
-}
-
-HWND WindowSystem::activeFrame() const {
-  return input_.activeFrame();
 }

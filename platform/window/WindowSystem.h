@@ -26,8 +26,8 @@ class WindowSystem {
  public:
   static WindowSystem& instance();
 
-  void useScreen(IScreen* screen);
-  void useClock(IClock* clock);  // null: the real clock
+  void useScreen(IScreen* screen) { windows_.useScreen(screen); }
+  void useClock(IClock* clock) { timers_.useClock(clock); }  // null: the real clock
   IClock& clock() const { return timers_.clock(); }
   bool hasScreen() const { return windows_.screen() != nullptr; }
   // Destroys every window and forgets queued messages, timers and modal runs.
@@ -86,7 +86,9 @@ class WindowSystem {
   void detachHandler(HWND window, IHandler* handler);
 
   // --- messages
-  void postMessage(HWND window, ULONG message, MPARAM parameter1 = 0, MPARAM parameter2 = 0);
+  void postMessage(HWND window, ULONG message, MPARAM parameter1 = 0, MPARAM parameter2 = 0) {
+    queue_.post(window, message, parameter1, parameter2);
+  }
   // Dispatches at once through the window's handlers; true when one of them took the message.
   bool sendMessage(HWND window, ULONG message, MPARAM parameter1 = 0, MPARAM parameter2 = 0);
   // The frame handling behind every handler: an unhandled command goes to the client window,
@@ -94,48 +96,55 @@ class WindowSystem {
   void defaultProcessing(IEvent& event);
   // Dispatches the queued messages and due timers without waiting. Outside a message loop a quit
   // that names no window has nothing to end and is dropped.
-  void dispatchPending();
+  void dispatchPending() { queue_.dispatchPending(); }
   // The application's message loop: until a quit message that names no window.
-  void runApplicationLoop();
+  void runApplicationLoop() { queue_.runApplicationLoop(); }
   // Shows `frame` modal to its owner and dispatches every message of the thread until the frame
   // is dismissed or destroyed; returns the dismiss result (2 when closed). When it ends, the
   // keyboard focus goes back to the owner, or to a modal frame still open under this one.
-  ULONG runModal(HWND frame);
+  ULONG runModal(HWND frame) { return queue_.runModal(frame); }
   // Hides the frame at once, so that it takes no more input, and ends its modal run: a run with a
   // nested one inside returns when the nested one has ended.
-  void dismiss(HWND frame, ULONG result);
-  bool isModal(HWND frame) const;
+  void dismiss(HWND frame, ULONG result) { queue_.dismiss(frame, result); }
+  bool isModal(HWND frame) const { return queue_.isModal(frame); }
   // The frame of the innermost modal run that is still shown; 0 when there is none.
-  HWND modalFrame() const;
+  HWND modalFrame() const { return queue_.modalFrame(); }
   // Brings a shown frame to the front with the keyboard focus back where it was in it.
   void activate(HWND frame);
   size_t queuedMessages() const { return queue_.size(); }
 
   // --- window timers
-  bool startTimer(HWND window, ULONG timerId, ULONG milliseconds);
-  bool stopTimer(HWND window, ULONG timerId);
-  bool timerRunning(HWND window, ULONG timerId) const;
-  void postDueTimers();
-  std::optional<IClock::time_point> nextTimerDue() const;
+  // From the start on, the window receives WM_TIMER (first parameter the timer id) every
+  // `milliseconds`; false for no such window or 0 ms.
+  bool startTimer(HWND window, ULONG timerId, ULONG milliseconds) {
+    return exists(window) && timers_.start(window, timerId, milliseconds);
+  }
+  bool stopTimer(HWND window, ULONG timerId) { return timers_.stop(window, timerId); }
+  bool timerRunning(HWND window, ULONG timerId) const { return timers_.running(window, timerId); }
+  void postDueTimers() { timers_.postDue(); }
+  std::optional<IClock::time_point> nextTimerDue() const { return timers_.nextDue(); }
 
   // --- the user's input, from a screen; input to a window that takes none is dropped
-  bool takesInput(HWND window) const;
-  void inputClick(HWND control);               // push button or check box
-  void inputSelect(HWND control, long index);  // list box item or container row
-  void inputListEnter(HWND list);
-  void inputSpinText(HWND spin, const std::string& typed);
-  void inputSpinArrow(HWND spin, int direction);  // +1 up, -1 down
+  bool takesInput(HWND window) const { return input_.takesInput(window); }
+  void inputClick(HWND control) { input_.click(control); }  // push button or check box
+  // A list box item or a container row.
+  void inputSelect(HWND control, long index) { input_.select(control, index); }
+  void inputListEnter(HWND list) { input_.listEnter(list); }
+  void inputSpinText(HWND spin, const std::string& typed) { input_.spinText(spin, typed); }
+  // +1 up, -1 down.
+  void inputSpinArrow(HWND spin, int direction) { input_.spinArrow(spin, direction); }
   // The user put the keyboard focus on a control (Tab, the arrows or the mouse).
-  void inputFocus(HWND control);
+  void inputFocus(HWND control) { input_.focus(control); }
   // Enter: the list box with the focus has its own Enter; else the push button with the focus,
   // else the default push button. While the default button is disabled, only a button that the
   // user turned to takes Enter: one that the focus fell to when a button gave it up does not.
-  void inputEnter(HWND frame);
-  void inputEscape(HWND frame);
-  void inputClose(HWND frame);
+  void inputEnter(HWND frame) { input_.enter(frame); }
+  void inputEscape(HWND frame) { input_.escape(frame); }
+  void inputClose(HWND frame) { input_.close(frame); }
   // The user clicked on the frame. A frame that waits for a modal one brings that one forward.
-  void inputActivate(HWND frame);
-  HWND activeFrame() const;  // the newest visible frame that takes input; 0 when none
+  void inputActivate(HWND frame) { input_.activate(frame); }
+  // The newest visible frame that takes input; 0 when none.
+  HWND activeFrame() const { return input_.activeFrame(); }
 
  private:
   struct WindowListEntry {
