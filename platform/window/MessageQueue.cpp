@@ -1,5 +1,5 @@
 // The message queue of the thread and the loops that empty it: the application's and each modal
-// run's. Apart from the windows, because when a quit or a modal run ends is a matter of order.
+// run's. Apart from the windows: it decides only the order in which messages, quits and runs end.
 #include "platform/window/MessageQueue.h"
 
 #include "platform/base/IException.h"

@@ -1,5 +1,5 @@
-// The user's input from a screen, turned into what the window system does and posts. Apart from
-// the windows, because the rules of mouse and keyboard (Enter, the default button) are many.
+// The user's input from a screen, turned into what the window system changes and posts. Apart
+// from the windows: who takes input, and which button Enter presses, are rules of their own.
 #include "platform/window/UserInput.h"
 
 #include <cctype>

@@ -1,5 +1,5 @@
 // The windows of the message thread by handle: their records, the desktop and the screen that
-// shows them. Apart from the window system so that each of its parts reads and changes them alike.
+// shows them. Apart from the window system, so that its parts reach the windows without it.
 #include "platform/window/WindowTable.h"
 
 #include <string>

@@ -1,6 +1,5 @@
 // The window timers of the thread: each posts WM_TIMER to its window once a period. Apart from
-// the windows, because the schedule is a rule of its own that the meter's count of seconds rests
-// on.
+// the windows: the schedule is a rule of its own, and the meter's count of seconds rests on it.
 #include "platform/window/WindowTimers.h"
 
 #include <algorithm>
