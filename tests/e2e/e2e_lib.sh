@@ -224,12 +224,22 @@ e2e_wait_wm_state() {
   done
 }
 
-# Waits until WINDOW has the keyboard focus.
+# Waits until WINDOW has the keyboard focus and, under a window manager, is its active window:
+# the manager takes a moment after the focus moves to settle its own grabs, and a click in that
+# moment may never reach the program.
 e2e_wait_focus() {
   local window=$1 deadline=$((SECONDS + E2E_TIMEOUT))
-  until [[ $(xdotool getwindowfocus 2>/dev/null) == "$window" ]]; do
+  until [[ $(xdotool getwindowfocus 2>/dev/null) == "$window" ]] && e2e_is_active "$window"; do
     ((SECONDS < deadline)) ||
       e2e_fail "window $window has no focus after ${E2E_TIMEOUT}s (it is with $(xdotool getwindowfocus))"
     sleep 0.05
   done
+}
+
+# Whether the window manager, if one runs, calls WINDOW its active window.
+e2e_is_active() {
+  [[ -z ${E2E_WM_PID:-} ]] && return 0
+  local active
+  active=$(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | sed -n 's/.*window id # //p')
+  [[ -n $active ]] && ((active == $1))
 }
