@@ -113,7 +113,7 @@ wait "$server" 2>/dev/null
 fresh
 mkfifo TARVOKE.INI
 ln -s /dev/zero TARVOKE.DAT
-e2e_start "$out/special.out" "$tarvolo"
+e2e_start "$out/not-files.out" "$tarvolo"
 main=$(e2e_find_window '^Tarvolo 2\.0' 3) # as soon as usual: nothing waits for the pipe
 e2e_click "$main" $logX $buttonY
 logwindow=$(e2e_find_window '^Detail Modus$')
@@ -121,7 +121,7 @@ e2e_wm_close "$wmclose" "$logwindow"
 e2e_wait_window_gone '^Detail Modus$'
 e2e_click "$main" $exitX $buttonY
 box=$(otherWindow "$main")
-e2e_screenshot "$out/special-files.png"
+e2e_screenshot "$out/not-files.png"
 e2e_key "$box" Return
 e2e_expect_exit "$E2E_PID" 0
 [[ -p TARVOKE.INI ]] || e2e_fail "the profile pipe was replaced"

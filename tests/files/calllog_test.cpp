@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "tests/files/fulldisk.h"
+#include "tests/files/nonregularfiles.h"
 #include "tests/files/scratchdirectory.h"
-#include "tests/files/specialfiles.h"
 
 namespace {
 
@@ -129,10 +129,10 @@ TEST_F(calllogFile, AppendingNeverChangesWhatIsThereExceptACtrlZOrAMissingLineEn
 // the log view stays empty (rather than reading a device without end).
 TEST_F(calllogFile, LogThatIsNoFileIsNeitherWrittenNorRead) {
   ::alarm(20);  // a log that waits for a pipe ends the test
-  for (const specialfile& special : specialFiles) {
-    special.make(logName);
-    EXPECT_FALSE(calllog::appendLine(workedExample.c_str())) << special.what;
-    EXPECT_EQ(readAll(), std::vector<std::string>{}) << special.what;
+  for (const nonregularfile& notAFile : nonRegularFiles) {
+    notAFile.make(logName);
+    EXPECT_FALSE(calllog::appendLine(workedExample.c_str())) << notAFile.what;
+    EXPECT_EQ(readAll(), std::vector<std::string>{}) << notAFile.what;
     std::filesystem::remove(logName);
   }
   ::alarm(0);

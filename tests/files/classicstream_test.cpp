@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "tests/files/fulldisk.h"
+#include "tests/files/nonregularfiles.h"
 #include "tests/files/scratchdirectory.h"
-#include "tests/files/specialfiles.h"
 
 using classic::ios;
 
@@ -180,12 +180,12 @@ TEST_F(classicStream, OnlyARegularFileOpens) {
   const int modes[] = {ios::in | ios::out | ios::binary, ios::in, ios::out | ios::app,
                        ios::out | ios::binary};
   ::alarm(20);  // a stream that waits for a pipe ends the test
-  for (const specialfile& special : specialFiles) {
-    special.make(fileName);
+  for (const nonregularfile& notAFile : nonRegularFiles) {
+    notAFile.make(fileName);
     for (int mode : modes) {
       classic::fstream stream(fileName, mode);
-      EXPECT_FALSE(stream.is_open()) << special.what << ", mode " << mode;
-      EXPECT_EQ(stream.rdstate(), ios::failbit) << special.what << ", mode " << mode;
+      EXPECT_FALSE(stream.is_open()) << notAFile.what << ", mode " << mode;
+      EXPECT_EQ(stream.rdstate(), ios::failbit) << notAFile.what << ", mode " << mode;
     }
     std::filesystem::remove(fileName);
   }

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "tests/files/fulldisk.h"
+#include "tests/files/nonregularfiles.h"
 #include "tests/files/scratchdirectory.h"
-#include "tests/files/specialfiles.h"
 
 namespace {
 
@@ -80,12 +80,12 @@ TEST_F(profileFile, LongerProfileKeepsItsTail) {
 
 TEST_F(profileFile, ProfileThatCannotBeOpenedLoadsAsZeroAndRefusesTheSave) {
   ::alarm(20);  // a profile that waits for a pipe ends the test
-  for (const specialfile& special : specialFiles) {
-    special.make(profileName);
+  for (const nonregularfile& notAFile : nonRegularFiles) {
+    notAFile.make(profileName);
     settingsrecord loaded = nonZero;
     profile::load(loaded);
-    EXPECT_EQ(loaded, allZero) << special.what;
-    EXPECT_FALSE(profile::save(nonZero)) << special.what;
+    EXPECT_EQ(loaded, allZero) << notAFile.what;
+    EXPECT_FALSE(profile::save(nonZero)) << notAFile.what;
     std::filesystem::remove(profileName);
   }
   ::alarm(0);

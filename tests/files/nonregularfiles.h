@@ -7,12 +7,12 @@
 
 // What can stand under a file's name without being a file: each must be refused as a file that
 // cannot be opened, without waiting for a pipe's other end or reading a device that never ends.
-struct specialfile {
+struct nonregularfile {
   const char* what;
   void (*make)(const std::string& name);
 };
 
-inline const specialfile specialFiles[] = {
+inline const nonregularfile nonRegularFiles[] = {
     {"a pipe", [](const std::string& name) { ::mkfifo(name.c_str(), 0600); }},
     {"a link to /dev/zero",
      [](const std::string& name) { std::filesystem::create_symlink("/dev/zero", name); }},
