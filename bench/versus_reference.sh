@@ -23,9 +23,10 @@ runs=${2:-5}
 seconds=${3:-20}
 tarvolo=$build/meter/tarvolo
 xtiming=$build/bench/xtiming
+wmclose=$build/tests/e2e/wmclose  # closes a window as a window manager does
 bare=$build/bench/bare_window
 getlinePass=$build/bench/getline_pass
-for program in "$tarvolo" "$xtiming" "$bare" "$getlinePass"; do
+for program in "$tarvolo" "$xtiming" "$wmclose" "$bare" "$getlinePass"; do
   [[ -x $program ]] || e2e_fail "missing $program: build the Release tree first"
 done
 
@@ -90,7 +91,7 @@ for ((run = 1; run <= runs; ++run)); do
   echo "$MAPPED" >>"$work/launch.bare"
   sleep 1
   wakeUpsPerSecond "$PID" >>"$work/wake.bare"
-  "$xtiming" close "$WINDOW"
+  e2e_wm_close "$wmclose" "$WINDOW"
   awaitExit "$PID"
 
   launch "$work/empty$run" 'Tarvolo 2.0' "$tarvolo"
@@ -98,7 +99,7 @@ for ((run = 1; run <= runs; ++run)); do
   e2e_click "$WINDOW" $startX $buttonY
   sleep 2
   wakeUpsPerSecond "$PID" >>"$work/wake.tarvolo"
-  "$xtiming" close "$WINDOW"
+  e2e_wm_close "$wmclose" "$WINDOW"
   awaitExit "$PID"
 done
 
@@ -118,9 +119,9 @@ for lines in 100000 1000000; do
       e2e_fail "the call-log window did not open"
     echo "$(($(residentKilobytes "$PID") - before))" >>"$work/memory.$lines"
     echo "$opened" >>"$work/open.$lines"
-    "$xtiming" close "$logWindow"
+    e2e_wm_close "$wmclose" "$logWindow"
     sleep 0.5
-    "$xtiming" close "$WINDOW"
+    e2e_wm_close "$wmclose" "$WINDOW"
     awaitExit "$PID"
   done
   stat -c %s "$folder/TARVOKE.DAT" >"$work/size.$lines"

@@ -5,8 +5,6 @@
      xtiming click WINDOW X Y TITLE
        presses and releases the first button at X, Y inside WINDOW (through the XTest extension,
        as a user would) and prints "MILLISECONDS WINDOW" once a window titled TITLE... is mapped.
-     xtiming close WINDOW
-       asks the window to close as a window manager does (WM_DELETE_WINDOW).
    The time runs from just before the start or the press to the MapNotify. Gives up after 60 s. */
 
 #define _POSIX_C_SOURCE 200809L
@@ -119,20 +117,6 @@ static int click(Display* display, Window window, int x, int y, const char* titl
   return 0;
 }
 
-static int closeWindow(Display* display, Window window) {
-  XEvent message;
-  memset(&message, 0, sizeof message);
-  message.xclient.type = ClientMessage;
-  message.xclient.window = window;
-  message.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-  message.xclient.format = 32;
-  message.xclient.data.l[0] = (long)XInternAtom(display, "WM_DELETE_WINDOW", False);
-  message.xclient.data.l[1] = CurrentTime;
-  XSendEvent(display, window, False, NoEventMask, &message);
-  XSync(display, False);
-  return 0;
-}
-
 int main(int argc, char** argv) {
   Display* display = XOpenDisplay(NULL);
   if (display == NULL) {
@@ -144,13 +128,10 @@ int main(int argc, char** argv) {
     result = launch(display, argv[2], argv + 3);
   } else if (argc == 6 && strcmp(argv[1], "click") == 0) {
     result = click(display, windowArgument(argv[2]), atoi(argv[3]), atoi(argv[4]), argv[5]);
-  } else if (argc == 3 && strcmp(argv[1], "close") == 0) {
-    result = closeWindow(display, windowArgument(argv[2]));
   } else {
     fprintf(stderr,
             "usage: xtiming launch TITLE PROGRAM [ARGUMENTS...]\n"
-            "       xtiming click WINDOW X Y TITLE\n"
-            "       xtiming close WINDOW\n");
+            "       xtiming click WINDOW X Y TITLE\n");
   }
   XCloseDisplay(display);
   return result;

@@ -152,13 +152,7 @@ IString operator+(const IString& left, const IString& right) {
   if (left.empty()) {
     return right;
   }
-  const std::size_t leftLength = left.length();
-  const std::size_t rightLength = right.length();
-  IString joined;
-  char* characters = joined.ownCharacters(leftLength + rightLength);
-  std::memcpy(characters, left.c_str(), leftLength);
-  std::memcpy(characters + leftLength, right.c_str(), rightLength);
-  return joined;
+  return IString({left.view(), right.view()});
 }
 
 IString operator+(const IString& left, const char* right) {

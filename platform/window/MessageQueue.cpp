@@ -39,8 +39,7 @@ void MessageQueue::dispatch(const Message& message) {
 }
 
 void MessageQueue::dispatchPending() {
-  system_.postDueTimers();
-  postTerminationRequest();
+  postArrivals();
   while (!messages_.empty()) {
     Message message = messages_.front();
     messages_.pop_front();
@@ -58,8 +57,7 @@ void MessageQueue::dispatchPending() {
 }
 
 bool MessageQueue::take(Message& message) {
-  system_.postDueTimers();
-  postTerminationRequest();
+  postArrivals();
   if (messages_.empty()) {
     IScreen* screen = windows_.screen();
     if (screen == nullptr) {
@@ -67,8 +65,7 @@ bool MessageQueue::take(Message& message) {
                             IExceptionLocation{__FILE__, "MessageQueue::take", __LINE__});
     }
     screen->waitForInput(system_.nextTimerDue());
-    system_.postDueTimers();
-    postTerminationRequest();
+    postArrivals();
   }
   if (messages_.empty()) {
     return false;
@@ -125,8 +122,10 @@ bool MessageQueue::closeForQuit(const Message& quit) {
   return false;
 }
 
-// A caught termination signal is a quit that names the frame to close.
-void MessageQueue::postTerminationRequest() {
+// What comes to the queue from outside the windows: the due timer periods, and a caught
+// termination signal as a quit that names the frame to close.
+void MessageQueue::postArrivals() {
+  system_.postDueTimers();
   if (HWND frame = TerminationSignals::takeCloseRequest(); frame != 0) {
     post(frame, WM_QUIT, 0, 0);
   }

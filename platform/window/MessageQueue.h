@@ -53,7 +53,7 @@ class MessageQueue {
   bool take(Message& message);
   void runLoop(const std::function<bool()>& finished, bool modal);
   bool closeForQuit(const Message& quit);
-  void postTerminationRequest();
+  void postArrivals();
   ModalRun* modalRunFor(HWND frame) const;
 
   WindowSystem& system_;

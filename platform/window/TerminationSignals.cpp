@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 
@@ -31,6 +32,10 @@ SelfPipe& selfPipe() {
 }
 
 volatile std::sig_atomic_t writeEnd = -1;
+// Set after the byte is written, so that the message loop reads the pipe only after a signal, not
+// for every message. Atomic: the signal may come on the sound's thread.
+std::atomic<bool> signalCaught = false;
+static_assert(std::atomic<bool>::is_always_lock_free, "safe to set in a signal handler");
 HWND frameToClose = 0;
 
 // Only what is safe in a signal handler: one write that never blocks (a full pipe already holds
@@ -39,6 +44,7 @@ void onSignal(int) {
   const int savedErrno = errno;
   const char request = 1;
   [[maybe_unused]] const ssize_t written = ::write(writeEnd, &request, 1);
+  signalCaught = true;
   errno = savedErrno;
 }
 
@@ -62,7 +68,8 @@ int TerminationSignals::descriptor() {
 
 HWND TerminationSignals::takeCloseRequest() {
   const int readEnd = selfPipe().readEnd;
-  if (readEnd < 0) {
+  // Cleared before the pipe is emptied: a byte written after that is followed by the mark again.
+  if (readEnd < 0 || !signalCaught.exchange(false)) {
     return 0;
   }
   bool caught = false;

@@ -317,10 +317,6 @@ bool WindowSystem::sendMessage(HWND window, ULONG message, MPARAM parameter1, MP
   if (!exists(window)) {
     return false;
   }
-  return deliver(window, message, parameter1, parameter2);
-}
-
-bool WindowSystem::deliver(HWND window, ULONG message, MPARAM parameter1, MPARAM parameter2) {
   IEvent event(objectFor(window), window, message, parameter1, parameter2);
   // A handler may attach or detach handlers, or destroy the window, while it handles the message.
   std::vector<IHandler*> handlers = record(window).handlers;

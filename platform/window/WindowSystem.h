@@ -153,7 +153,6 @@ class WindowSystem {
   };
 
   WindowSystem() = default;
-  bool deliver(HWND window, ULONG message, MPARAM parameter1, MPARAM parameter2);
   IRectangle templateFramePlace(const DialogItem& frame) const;
 
   WindowTable windows_;
