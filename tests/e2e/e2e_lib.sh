@@ -26,11 +26,23 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$E2E_LIB_DIR/ls
 
 e2e_fail() {
   echo "FAIL: $*" >&2
+  e2e_describe_screen >&2
   if [[ -n ${E2E_PID:-} ]] && kill -0 "$E2E_PID" 2>/dev/null; then
     kill "$E2E_PID" 2>/dev/null
   fi
   e2e_stop_window_manager
   exit 1
+}
+
+# What was on the screen when a test failed: the windows shown, and where the focus was.
+e2e_describe_screen() {
+  [[ -n ${DISPLAY:-} ]] || return 0
+  local window
+  echo "screen: the focus on window $(printf '0x%x' "$(xdotool getwindowfocus 2>/dev/null)")"
+  xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | sed -n 's/.*# /screen: the active window /p'
+  for window in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+    echo "screen: shown $(printf '0x%x' "$window") \"$(xdotool getwindowname "$window" 2>/dev/null)\""
+  done
 }
 
 e2e_note() {
