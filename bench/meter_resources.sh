@@ -9,6 +9,8 @@ e2e_run_under_xvfb "$0" "$@"
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 tarvolo=$(realpath "${1:-$here/build/release/meter/tarvolo}")
+# Tells when a window is ready for a click; built beside the program.
+export E2E_WINSTATE=${E2E_WINSTATE:-$(dirname "$tarvolo")/../tests/e2e/winstate}
 seconds=${2:-30}
 ticksPerSecond=$(getconf CLK_TCK)
 

@@ -24,9 +24,10 @@ seconds=${3:-20}
 tarvolo=$build/meter/tarvolo
 xtiming=$build/bench/xtiming
 wmclose=$build/tests/e2e/wmclose  # closes a window as a window manager does
+export E2E_WINSTATE=$build/tests/e2e/winstate  # tells when a window is ready for a click
 bare=$build/bench/bare_window
 getlinePass=$build/bench/getline_pass
-for program in "$tarvolo" "$xtiming" "$wmclose" "$bare" "$getlinePass"; do
+for program in "$tarvolo" "$xtiming" "$wmclose" "$E2E_WINSTATE" "$bare" "$getlinePass"; do
   [[ -x $program ]] || e2e_fail "missing $program: build the Release tree first"
 done
 

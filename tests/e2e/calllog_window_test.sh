@@ -50,11 +50,37 @@ anyRowSelected() {
 
 differ() { ! compare -metric AE "$1" "$2" null: 2>/dev/null; }
 
+# Shoots WINDOW into FILE until CHECK holds: the program draws in its own time, more slowly on a
+# busy machine.   shootUntil WINDOW FILE WHAT CHECK [ARGUMENTS...]
+shootUntil() {
+  local window=$1 file=$2 what=$3 deadline=$((SECONDS + E2E_TIMEOUT))
+  shift 3
+  until shoot "$window" "$file" && "$@"; do
+    ((SECONDS < deadline)) || e2e_fail "$what (within ${E2E_TIMEOUT}s; last picture $file)"
+    sleep 0.1
+  done
+}
+
+# Whether the heading of the view in an image is drawn (its column lines are dark).
+headingDrawn() { [[ -n $(darkColumns "$1" 4) ]]; }
+
+# Whether WINDOW is drawn and stands still: its heading drawn, two pictures in a row alike.
+# Leaves the last picture in FILE.   steady WINDOW FILE
+steady() {
+  shoot "$1" "${2%.png}-previous.png" && sleep 0.1 && shoot "$1" "$2" && ! differ "${2%.png}-previous.png" "$2" &&
+    headingDrawn "$2"
+}
+
+# Whether two pictures of WINDOW in a row are alike and differ from BEFORE: a change has been
+# drawn to its end. Leaves the last picture in FILE.   settledAfter WINDOW BEFORE FILE
+settledAfter() {
+  shoot "$1" "${3%.png}-previous.png" && differ "$2" "${3%.png}-previous.png" && shoot "$1" "$3" && ! differ "${3%.png}-previous.png" "$3"
+}
+
 openLog() {
   e2e_click "$main" $logX $buttonY
   log=$(e2e_find_window '^Detail Modus$')
   e2e_move "$log" 370 20
-  sleep 0.5
 }
 
 # The x of every dark pixel in row Y of an image, between the frame's edges.
@@ -73,34 +99,22 @@ writeLog 60
 e2e_start "$out/calllog-keys.out" "$tarvolo"
 main=$(e2e_find_window '^Tarvolo 2\.0')
 openLog
-shoot "$log" opened.png
+shootUntil "$log" opened.png "the call-log window is not drawn" steady "$log" opened.png
 anyRowSelected opened.png && e2e_fail "a row is selected before any key"
 e2e_key "$log" Down
-sleep 0.3
-shoot "$log" down1.png
-slotSelected down1.png 0 || e2e_fail "Down did not select the first row"
+shootUntil "$log" down1.png "Down did not select the first row" slotSelected down1.png 0
 e2e_key "$log" Down
-sleep 0.3
-shoot "$log" down2.png
-{ slotSelected down2.png 1 && ! slotSelected down2.png 0; } || e2e_fail "Down did not move on"
+movedOn() { slotSelected down2.png 1 && ! slotSelected down2.png 0; }
+shootUntil "$log" down2.png "Down did not move on" movedOn
 e2e_key "$log" End
-sleep 0.3
-shoot "$log" end.png
-slotSelected end.png 0 && e2e_fail "End left the first row selected"
-anyRowSelected end.png || e2e_fail "End did not bring the last row into view"
-differ down2.png end.png || e2e_fail "End changed nothing"
+atEnd() { ! slotSelected end.png 0 && anyRowSelected end.png && differ down2.png end.png; }
+shootUntil "$log" end.png "End did not select the last row and bring it into view" atEnd
 e2e_key "$log" ctrl+Home
-sleep 0.3
-shoot "$log" home.png
-slotSelected home.png 0 || e2e_fail "Ctrl+Home did not select the first row"
+shootUntil "$log" home.png "Ctrl+Home did not select the first row" slotSelected home.png 0
 e2e_key "$log" Next
-sleep 0.3
-shoot "$log" page1.png
+shootUntil "$log" page1.png "the first Page Down changed nothing" settledAfter "$log" home.png page1.png
 e2e_key "$log" Next
-sleep 0.3
-shoot "$log" page2.png
-differ home.png page1.png || e2e_fail "the first Page Down changed nothing"
-differ page1.png page2.png || e2e_fail "the second Page Down changed nothing"
+shootUntil "$log" page2.png "the second Page Down changed nothing" settledAfter "$log" page1.png page2.png
 cp page2.png "$out/calllog-keys.png"
 e2e_wm_close "$wmclose" "$log"
 e2e_wait_window_gone '^Detail Modus$'
@@ -108,13 +122,12 @@ e2e_wait_window_gone '^Detail Modus$'
 # --- 2. the column lines below the rows, narrowed and scrolled sideways
 writeLog 3
 openLog
-xdotool windowsize "$log" 260 200 || e2e_fail "cannot narrow the call-log window"
-sleep 0.3
+e2e_resize "$log" 260 200
+shootUntil "$log" unscrolled.png "the narrowed call-log window is not drawn" steady "$log" unscrolled.png
 # Two clicks on the scroll bar's right arrow: a few pixels, not to a column's start.
 e2e_click "$log" 250 190
 e2e_click "$log" 250 190
-sleep 0.3
-shoot "$log" narrow.png
+shootUntil "$log" narrow.png "the view did not scroll sideways" settledAfter "$log" unscrolled.png narrow.png
 cp narrow.png "$out/calllog-narrow.png"
 heading=$(darkColumns narrow.png 4 | tr '\n' ' ')
 below=$(darkColumns narrow.png $((headingBottom + 3 * rowHeight + 30)) | tr '\n' ' ')
@@ -139,11 +152,12 @@ E2E_PID=$!
 main=$(e2e_find_window '^Tarvolo 2\.0')
 e2e_click "$main" $startX $buttonY
 openLog
-sleep 2
+sleep 2 # two seconds of the call with the window open
 e2e_wm_close "$wmclose" "$log"
 e2e_wait_window_gone '^Detail Modus$'
 e2e_click "$main" $stopX $buttonY
-sleep 0.5
+logged() { (($(wc -l <TARVOKE.DAT) > 300000)); }
+e2e_wait_until "the call logged at Stop" logged
 last=$(tail -n 1 TARVOKE.DAT | tr -d '\r')
 [[ $last =~ ^[0-9.]+,[0-9:]+,[0-9:]+,([0-9]+),1,0\.12\ DM,Ort/City\ Bereich$ ]] ||
   e2e_fail "no call logged after the window: $last"

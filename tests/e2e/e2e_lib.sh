@@ -15,6 +15,10 @@
 # Without a window manager every window opens where the program puts it, and keys go to the
 # window under the pointer: e2e_key moves the pointer into the window first. A test that wants a
 # real window manager starts one on its display with e2e_start_window_manager.
+#
+# A click or a key goes out only once its window is ready for it (e2e_wait_ready): shown, at its
+# final place and size, and under a window manager active. Window managers animate a window that
+# is restored or mapped, and a click into a frame still growing lands on the desktop.
 
 E2E_SCREEN=${E2E_SCREEN:-1024x768x24}
 E2E_TIMEOUT=${E2E_TIMEOUT:-10}  # seconds to wait for a window, a line, a process
@@ -110,34 +114,58 @@ e2e_wait_window_gone() {
   done
 }
 
+# Waits until WINDOW is no longer shown (a message box answered, a dialog closed).
+e2e_wait_hidden() {
+  e2e_wait_until "window $1 hidden" e2e_is_hidden "$1"
+}
+
+e2e_is_hidden() {
+  [[ $(e2e_window_state "$1") != viewable* ]]
+}
+
 e2e_title() {
   xdotool getwindowname "$1" || e2e_fail "cannot read the title of window $1"
 }
 
-# Clicks button 1 at X, Y pixels from the top left of the window's inside.
+# Clicks button 1 at X, Y pixels from the top left of the window's inside, once the window is
+# ready (e2e_wait_ready). Under a window manager ACTIVE is the window that must be active before
+# the click: the window itself unless given (a click on a window that a modal one blocks names
+# the modal one).   e2e_click WINDOW X Y [ACTIVE]
 e2e_click() {
   local window=$1 x=$2 y=$3
+  e2e_wait_ready "$window" "${4:-$window}"
   xdotool mousemove --window "$window" "$x" "$y" click 1 || e2e_fail "cannot click in window $window"
 }
 
-# Sends keys (xdotool key names: Return, Escape, alt+o, Up) to the window, with the pointer in it.
+# Sends keys (xdotool key names: Return, Escape, alt+o, Up) to the window, with the pointer in it,
+# once the window is ready and (under a window manager) active.
 e2e_key() {
   local window=$1
   shift
+  e2e_wait_ready "$window"
   xdotool mousemove --window "$window" 1 1 key "$@" || e2e_fail "cannot send keys to window $window"
 }
 
-# Types TEXT into whatever has the keyboard focus in the window (pointer in the window).
+# Types TEXT into whatever has the keyboard focus in the window (pointer in the window), once the
+# window is ready and (under a window manager) active.
 e2e_type() {
   local window=$1 text=$2
+  e2e_wait_ready "$window"
   xdotool mousemove --window "$window" 1 1 type --delay 20 "$text" ||
     e2e_fail "cannot type into window $window"
 }
 
 # Moves a window to X, Y on the screen (new windows all open where the program asks, so a modal
-# window may cover another one's controls).
+# window may cover another one's controls) and waits until it stands still there.
 e2e_move() {
-  xdotool windowmove "$1" "$2" "$3" || e2e_fail "cannot move window $1"
+  timeout "$E2E_TIMEOUT" xdotool windowmove --sync "$1" "$2" "$3" || e2e_fail "cannot move window $1"
+  e2e_wait_ready "$1" ""
+}
+
+# Sizes a window to WIDTH x HEIGHT pixels and waits until it has that size and stands still.
+e2e_resize() {
+  timeout "$E2E_TIMEOUT" xdotool windowsize --sync "$1" "$2" "$3" || e2e_fail "cannot size window $1"
+  e2e_wait_ready "$1" ""
 }
 
 # The close of a window manager (the WM_DELETE_WINDOW message), sent with the wmclose helper.
@@ -153,8 +181,9 @@ e2e_screenshot() {
 # Waits until a line of FILE matches the extended REGEX; the optional COUNT asks for that many
 # matching lines.   e2e_wait_for_line FILE REGEX [COUNT]
 e2e_wait_for_line() {
-  local file=$1 regex=$2 count=${3:-1} deadline=$((SECONDS + E2E_TIMEOUT))
-  while (($(grep -cE -- "$regex" "$file") < count)); do
+  local file=$1 regex=$2 count=${3:-1} deadline=$((SECONDS + E2E_TIMEOUT)) found
+  # A file not made yet has no lines.
+  while found=$(grep -scE -- "$regex" "$file"); ((${found:-0} < count)); do
     if ((SECONDS >= deadline)); then
       echo "--- $file:" >&2
       cat "$file" >&2
@@ -164,6 +193,17 @@ e2e_wait_for_line() {
       cat "$file" >&2
       e2e_fail "the program ended while waiting for /$regex/"
     fi
+    sleep 0.05
+  done
+}
+
+# Waits until COMMAND succeeds; WHAT says what was awaited when it does not.
+#   e2e_wait_until WHAT COMMAND [ARGUMENTS...]
+e2e_wait_until() {
+  local what=$1 deadline=$((SECONDS + E2E_TIMEOUT))
+  shift
+  until "$@"; do
+    ((SECONDS < deadline)) || e2e_fail "$what not within ${E2E_TIMEOUT}s"
     sleep 0.05
   done
 }
@@ -193,12 +233,20 @@ e2e_expect_exit() {
 # Starts a window manager on the test's display (its settings and cache in a folder of their own)
 # and waits until it has taken the screen; sets E2E_WM_PID. Its output goes to FILE. openbox, a
 # light EWMH window manager, by default; icewm, which also follows the Motif hints, on request.
+# E2E_WM_SLOWDOWN=N runs the manager on a clock N times slower (libfaketime): a slow desktop,
+# whose animations outlast the moment it hands out the focus.
 #   e2e_start_window_manager FILE [openbox|icewm]
 e2e_start_window_manager() {
   local output=$1 manager=${2:-openbox} home deadline=$((SECONDS + E2E_TIMEOUT))
   local -a command=("$manager")
   [[ $manager == openbox ]] && command+=(--sm-disable)
   command -v "$manager" >/dev/null || e2e_fail "the window manager tests need $manager"
+  if [[ -n ${E2E_WM_SLOWDOWN:-} ]]; then
+    # The manager's clock runs that many times slower: its animations take that much longer.
+    [[ -e $E2E_LIBFAKETIME ]] || e2e_fail "libfaketime is not installed ($E2E_LIBFAKETIME)"
+    command=(env LD_PRELOAD="$E2E_LIBFAKETIME" NO_FAKE_STAT=1
+      FAKETIME="+0 x$(awk -v n="$E2E_WM_SLOWDOWN" 'BEGIN { print 1 / n }')" "${command[@]}")
+  fi
   home=$(mktemp -d)
   HOME=$home XDG_CONFIG_HOME=$home/config XDG_CACHE_HOME=$home/cache \
     "${command[@]}" >"$output" 2>&1 &
@@ -236,22 +284,43 @@ e2e_wait_wm_state() {
   done
 }
 
-# Waits until WINDOW has the keyboard focus and, under a window manager, is its active window:
-# the manager takes a moment after the focus moves to settle its own grabs, and a click in that
-# moment may never reach the program.
+# Waits until WINDOW has the keyboard focus and is the window manager's active window, shown at
+# its final place and size: where the focus ends after a step. Only under a window manager.
 e2e_wait_focus() {
-  local window=$1 deadline=$((SECONDS + E2E_TIMEOUT))
-  until [[ $(xdotool getwindowfocus 2>/dev/null) == "$window" ]] && e2e_is_active "$window"; do
-    ((SECONDS < deadline)) ||
-      e2e_fail "window $window has no focus after ${E2E_TIMEOUT}s (it is with $(xdotool getwindowfocus))"
+  [[ -n ${E2E_WM_PID:-} ]] || e2e_fail "e2e_wait_focus needs a window manager"
+  e2e_wait_ready "$1" "$1"
+}
+
+# Waits until WINDOW is ready for a click or a key: shown, wholly let through by its frame (a
+# window manager that animates a restore grows the frame from a bar to its size around the
+# window, and hands out the focus at the start), its place and size the same on two looks in a
+# row, and under a window manager ACTIVE (WINDOW unless given; "" for none) has the focus and is
+# the active window.   e2e_wait_ready WINDOW [ACTIVE]
+e2e_wait_ready() {
+  local window=$1 active=${2-$1} deadline=$((SECONDS + E2E_TIMEOUT)) seen= waiting
+  local state x y width height shownWidth shownHeight focus activeNow
+  while :; do
+    read -r state x y width height shownWidth shownHeight focus activeNow < <(e2e_window_state "$window")
+    if [[ $state != viewable ]]; then
+      waiting="it is $state"
+    elif ((shownWidth != width || shownHeight != height)); then
+      waiting="its frame lets through only ${shownWidth}x$shownHeight of ${width}x$height"
+    elif [[ "$x $y $width $height" != "$seen" ]]; then
+      waiting="its place and size still change (${width}x$height at $x,$y)"
+    elif [[ -n ${E2E_WM_PID:-} && -n $active ]] && ((focus != active || activeNow != active)); then
+      waiting="window $active is not active (the focus is with $focus, the active window $activeNow)"
+    else
+      return 0
+    fi
+    seen="$x $y $width $height"
+    ((SECONDS < deadline)) || e2e_fail "window $window is not ready after ${E2E_TIMEOUT}s: $waiting"
     sleep 0.05
   done
 }
 
-# Whether the window manager, if one runs, calls WINDOW its active window.
-e2e_is_active() {
-  [[ -z ${E2E_WM_PID:-} ]] && return 0
-  local active
-  active=$(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | sed -n 's/.*window id # //p')
-  [[ -n $active ]] && ((active == $1))
+# What the winstate helper reads of WINDOW: "STATE X Y WIDTH HEIGHT SHOWN_WIDTH SHOWN_HEIGHT
+# FOCUS ACTIVE" (see winstate.c). E2E_WINSTATE names the helper; the test build sets it.
+e2e_window_state() {
+  [[ -x ${E2E_WINSTATE:-} ]] || e2e_fail "E2E_WINSTATE does not name the winstate helper: '${E2E_WINSTATE:-}'"
+  "$E2E_WINSTATE" "$1" || e2e_fail "winstate could not read window $1"
 }

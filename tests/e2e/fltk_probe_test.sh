@@ -102,14 +102,12 @@ e2e_wait_for_line "$log" '^COMMAND 908$'
 box=$(e2e_find_window '^Probe Message$')
 e2e_wait_for_line "$log" '^TICK 3$'
 e2e_move "$box" 470 250
-sleep 0.3
 e2e_screenshot "$out/fltk_probe.png"
 xdotool windowraise "$dialog"
-sleep 0.2
-stands_above "$dialog" "$box" || e2e_fail "the dialog could not be raised over its message box"
+e2e_wait_until "the dialog raised over its message box" stands_above "$dialog" "$box"
 click_control "$dialog" 902
-sleep 0.3
-stands_above "$box" "$dialog" || e2e_fail "a click on the waiting dialog left its message box behind"
+e2e_wait_until "the message box back over the waiting dialog after a click" \
+  stands_above "$box" "$dialog"
 e2e_key "$dialog" Escape
 click_control "$box" 1
 e2e_wait_for_line "$log" '^MESSAGEBOX 1$'

@@ -45,7 +45,6 @@ switchTonePerUnit() {
   e2e_click "$main" $setupX $buttonY
   setup=$(e2e_find_window '^Setup$')
   e2e_move "$setup" 500 100
-  sleep 0.3
   e2e_click "$setup" 30 72
   if ((confirm)); then
     e2e_key "$setup" Return
@@ -138,6 +137,6 @@ e2e_click "$main" $stopX $buttonY
 box=$(otherWindow "$main")
 e2e_screenshot "$out/pipe-as-log.png"
 e2e_key "$box" Return
-sleep 0.3
+e2e_wait_hidden "$box"
 e2e_click "$main" $exitX $buttonY
 e2e_expect_exit "$E2E_PID" 0

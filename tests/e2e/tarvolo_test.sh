@@ -15,6 +15,7 @@ tarvolo=$1
 wmclose=$2
 out=$3
 pinned='@1997-03-14 10:15:30 x10'
+mkdir -p "$out"
 
 # Button centres inside the main window (1024 x 768 screen).
 startX=35 stopX=91 setupX=203 exitX=315 buttonY=134
@@ -41,9 +42,8 @@ e2e_click "$main" $startX $buttonY
 sleep 12  # about 120 seconds of the call: a second unit
 e2e_screenshot "$out/tarvolo-running.png"
 e2e_click "$main" $stopX $buttonY
-sleep 0.5
+e2e_wait_for_line TARVOKE.DAT $'\r$'
 title=$(e2e_title "$main")
-[[ -s TARVOKE.DAT ]] || e2e_fail "no call-log line"
 line=$(head -c 200 TARVOKE.DAT | tr -d '\r\n')
 [[ $(tail -c 2 TARVOKE.DAT | od -An -tx1 | tr -d ' \n') == 0d0a ]] || e2e_fail "no CR LF at the end"
 [[ $(wc -l < TARVOKE.DAT) -eq 1 ]] || e2e_fail "more than one line: $(cat TARVOKE.DAT)"
@@ -68,7 +68,6 @@ main=$(e2e_find_window '^Tarvolo 2\.0')
 e2e_click "$main" $setupX $buttonY
 setup=$(e2e_find_window '^Setup$')
 e2e_move "$setup" 500 100
-sleep 0.3
 e2e_click "$setup" 30 72   # "Ton je Einheit"
 e2e_key "$setup" Return    # OK is the default button
 e2e_wait_window_gone '^Setup$'

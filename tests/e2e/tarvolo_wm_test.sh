@@ -1,14 +1,17 @@
 #!/bin/bash
 # The real program under a real window manager (openbox) in Xvfb, pinned to Friday 14 March 1997
 # 10:15:30 with the clock running five times as fast, an alarm box after one minute of a call (12
-# seconds, time enough for Setup's checks before it) and the call log on:
+# seconds) and the call log on. A first run, before any call:
 #   - the main window opens beside the pointer, with the program's class and icon;
+#   - Setup belongs to the main window, and a minimised Setup comes back with it, with the focus.
+# A second run, with the focus where a fresh start puts it:
 #   - two Enters start a call and leave it running;
-#   - Setup, the alarm box, the call-log window and product information belong to the main window
-#     (transient for it, modal), and offer no minimise and no sizing where their flags have none;
-#   - a minimised Setup or call-log window comes back with the main window, with the focus;
+#   - the alarm box, the call-log window and product information belong to the main window;
+#   - a minimised call-log window comes back with the main window, with the focus;
 #   - Setup's OK under the alarm box takes Setup off the screen at once;
 #   - the call runs on through all of it, and Stop logs it.
+# Belonging means transient for the main window and modal, and no minimise and no sizing offered
+# where the window's flags have none.
 # openbox keeps a minimise button on every window whatever it is told, and minimises a transient
 # window together with its owner instead: the test reads the hints the program gives with xprop,
 # and what the window manager makes of them where it follows them.
@@ -28,16 +31,6 @@ stopX=91 logX=147 setupX=203 infoX=259 exitX=315 buttonY=134
 setupToneX=30 setupToneY=72 setupOkX=45 setupOkY=204
 
 hexdump() { od -An -tx1 -v "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
-
-# Waits until COMMAND succeeds.   wait_until WHAT COMMAND [ARGUMENTS...]
-wait_until() {
-  local what=$1 deadline=$((SECONDS + E2E_TIMEOUT))
-  shift
-  until "$@"; do
-    ((SECONDS < deadline)) || e2e_fail "$what not within ${E2E_TIMEOUT}s"
-    sleep 0.05
-  done
-}
 
 title_is() { [[ $(e2e_title "$main") == "$1" ]]; }
 
@@ -85,10 +78,8 @@ minimise_and_come_back() {
   local window=$1 name
   name=$(e2e_title "$window")
   xdotool windowminimize "$window"
-  sleep 0.5
-  if [[ $(e2e_wm_state "$window") == Iconic ]]; then
-    [[ $(e2e_wm_state "$main") == Iconic ]] || e2e_fail "$name went down without the main window"
-  fi
+  e2e_wait_wm_state "$window" Iconic
+  [[ $(e2e_wm_state "$main") == Iconic ]] || e2e_fail "$name went down without the main window"
   xdotool windowactivate "$main"
   e2e_wait_wm_state "$window" Normal
   e2e_wait_wm_state "$main" Normal
@@ -98,8 +89,10 @@ minimise_and_come_back() {
 e2e_start_window_manager "$out/tarvolo-wm-openbox.out"
 cd "$(mktemp -d)"
 printf '\1\0\0\0\0\0\0\0\1\0\0\0\0\0\0\0\1\0\0\0' > TARVOKE.INI
+
+# The first run: the main window and Setup, before any call (the alarm comes a minute into one).
 xdotool mousemove 500 400
-e2e_start_at "$pinned" "$out/tarvolo-wm.out" "$tarvolo"
+e2e_start_at "$pinned" "$out/tarvolo-wm-setup.out" "$tarvolo"
 main=$(e2e_find_window '^Tarvolo 2\.0') || exit 1
 
 # --- the main window: 49 pixels right of and 142 above the pointer (its template's offset)
@@ -109,17 +102,6 @@ position=$(xwininfo -id "$main" | awk '/Absolute upper-left X/ { x = $NF } /Abso
 [[ $position == '549 94' ]] || e2e_fail "the main window stands at $position, not beside the pointer"
 expect_frame "$main" normal none yes no
 
-# --- two Enters: the first starts the call, the second finds Start disabled and does nothing,
-# also after a click beside the controls
-e2e_note "two Enters"
-xdotool key Return
-wait_until "a call started by Enter" title_is 'Tarvolo 2.0 [0.12 DM]'
-xdotool key Return
-e2e_click "$main" 346 3
-xdotool key Return
-sleep 0.5
-[[ ! -e TARVOKE.DAT ]] || e2e_fail "a second Enter ended the call: $(cat TARVOKE.DAT)"
-
 # --- Setup: owned, modal, no minimise; a minimise request does not lose it
 e2e_note "Setup"
 e2e_click "$main" $setupX $buttonY
@@ -127,27 +109,48 @@ setup=$(e2e_find_window '^Setup$') || exit 1
 expect_frame "$setup" dialog "$main" no no
 expect_modal "$setup"
 e2e_wait_focus "$setup"
-e2e_click "$main" $setupX $buttonY  # the waiting main window hands the click to Setup
+e2e_click "$main" $setupX $buttonY "$setup"  # the waiting main window hands the click to Setup
 e2e_wait_focus "$setup"
 stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')  # bottom first
 [[ " $stacking " == *" $(printf '0x%x' "$main") "*"$(printf '0x%x' "$setup") "* ]] ||
   e2e_fail "the main window stands above Setup: $stacking"
 minimise_and_come_back "$setup"
+e2e_wm_close "$wmclose" "$setup"
+e2e_wait_window_gone '^Setup$'
+e2e_wm_close "$wmclose" "$main"
+e2e_expect_exit "$E2E_PID" 0
+
+# The second run: a call, with the focus where a fresh start puts it.
+e2e_start_at "$pinned" "$out/tarvolo-wm.out" "$tarvolo"
+main=$(e2e_find_window '^Tarvolo 2\.0') || exit 1
+
+# --- two Enters: the first starts the call, the second finds Start disabled and does nothing,
+# also after a click beside the controls
+e2e_note "two Enters"
+e2e_key "$main" Return
+e2e_wait_until "a call started by Enter" title_is 'Tarvolo 2.0 [0.12 DM]'
+e2e_key "$main" Return
+e2e_click "$main" 346 3
+e2e_key "$main" Return
 
 # --- the alarm box opens over Setup a minute into the call; Setup's OK takes Setup away at once
 e2e_note "the alarm box over Setup"
-E2E_TIMEOUT=20 wait_until "the alarm box a minute into the call" boxes >/dev/null
+e2e_click "$main" $setupX $buttonY
+setup=$(e2e_find_window '^Setup$') || exit 1
+# The program takes its input in order: the Enters came before the click that opened Setup.
+[[ ! -e TARVOKE.DAT ]] || e2e_fail "a second Enter ended the call: $(cat TARVOKE.DAT)"
+E2E_TIMEOUT=20 e2e_wait_until "the alarm box a minute into the call" boxes >/dev/null
 box=$(boxes | head -n 1)
 expect_frame "$box" dialog "$main" no no
 expect_modal "$box"
 e2e_screenshot "$out/tarvolo-wm-alarm.png"
-e2e_click "$setup" $setupToneX $setupToneY
+e2e_click "$setup" $setupToneX $setupToneY "$box"
 e2e_click "$setup" $setupOkX $setupOkY
 e2e_wait_window_gone '^Setup$' 1
 [[ $(e2e_wm_state "$box") == Normal ]] || e2e_fail "the alarm box went with Setup"
 read -r boxWidth boxHeight < <(xwininfo -id "$box" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
 e2e_click "$box" $((boxWidth / 2)) $((boxHeight - 30))
-wait_until "the alarm box gone after its OK" no_boxes
+e2e_wait_until "the alarm box gone after its OK" no_boxes
 e2e_wait_focus "$main"
 
 # --- the call-log window: owned and modal, yet a standard frame that may be minimised and sized
@@ -167,8 +170,7 @@ e2e_click "$main" $infoX $buttonY
 info=$(e2e_find_window '^Produkt Information$') || exit 1
 expect_frame "$info" dialog "$main" no no
 expect_modal "$info"
-e2e_wait_focus "$info"
-xdotool key Return
+e2e_key "$info" Return
 e2e_wait_window_gone '^Produkt Information$'
 
 # --- the call ran on through all of it: Stop logs it, Exit saves Setup's change
