@@ -105,6 +105,19 @@ e2e_find_window() {
   echo "$found"
 }
 
+# Prints the ids of the visible windows whose title matches REGEX, other than EXCEPT (message
+# boxes share the main window's title).   e2e_other_windows EXCEPT REGEX
+e2e_other_windows() {
+  xdotool search --onlyvisible --name "$2" 2>/dev/null | grep -vx "$1"
+}
+
+# Prints the id of the newest visible window titled like REGEX other than EXCEPT, once there is
+# one.   e2e_find_other_window EXCEPT REGEX
+e2e_find_other_window() {
+  e2e_wait_until "a window titled /$2/ beside window $1" e2e_other_windows "$1" "$2" >/dev/null
+  e2e_other_windows "$1" "$2" | tail -n 1
+}
+
 # Waits until no visible window's title matches REGEX.
 e2e_wait_window_gone() {
   local regex=$1 seconds=${2:-$E2E_TIMEOUT} deadline=$((SECONDS + ${2:-$E2E_TIMEOUT}))

@@ -52,18 +52,6 @@ switchTonePerUnit() {
   fi
 }
 
-# A visible window other than WINDOW (a message box): without a window manager only the
-# program's own windows are visible.
-otherWindow() {
-  local except=$1 deadline=$((SECONDS + E2E_TIMEOUT)) found
-  while ((SECONDS < deadline)); do
-    found=$(xdotool search --onlyvisible --name '' 2>/dev/null | grep -vx "$except" | tail -n 1)
-    [[ -n $found ]] && { echo "$found"; return; }
-    sleep 0.1
-  done
-  e2e_fail "no second window of the program within ${E2E_TIMEOUT}s"
-}
-
 # --- 1. SIGTERM after a change in Setup
 fresh
 seedProfile 0 0 0 0 0
@@ -119,7 +107,7 @@ logwindow=$(e2e_find_window '^Detail Modus$')
 e2e_wm_close "$wmclose" "$logwindow"
 e2e_wait_window_gone '^Detail Modus$'
 e2e_click "$main" $exitX $buttonY
-box=$(otherWindow "$main")
+box=$(e2e_find_other_window "$main" '') || exit 1
 e2e_screenshot "$out/not-files.png"
 e2e_key "$box" Return
 e2e_expect_exit "$E2E_PID" 0
@@ -134,7 +122,7 @@ main=$(e2e_find_window '^Tarvolo 2\.0')
 e2e_click "$main" $startX $buttonY
 sleep 0.3
 e2e_click "$main" $stopX $buttonY
-box=$(otherWindow "$main")
+box=$(e2e_find_other_window "$main" '') || exit 1
 e2e_screenshot "$out/pipe-as-log.png"
 e2e_key "$box" Return
 e2e_wait_hidden "$box"

@@ -58,8 +58,7 @@ check_owned $logX '^Detail Modus$' yes yes
 
 e2e_click "$main" $startX $buttonY
 e2e_click "$main" $stopX $buttonY
-box=$(xdotool search --sync --onlyvisible --name '^Tarvolo 2\.0' | grep -vx "$main" | head -n 1)
-[[ -n $box ]] || e2e_fail "no error box after a Stop that could not log"
+box=$(e2e_find_other_window "$main" '^Tarvolo 2\.0') || exit 1  # the log's error box
 expect_actions "$box" no no
 e2e_screenshot "$out/tarvolo-wm-icewm.png"
 e2e_wm_close "$wmclose" "$box"

@@ -35,7 +35,7 @@ hexdump() { od -An -tx1 -v "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
 title_is() { [[ $(e2e_title "$main") == "$1" ]]; }
 
 # The shown windows titled like the main window, other than the main window: message boxes.
-boxes() { xdotool search --onlyvisible --name '^Tarvolo 2\.0' | grep -vx "$main"; }
+boxes() { e2e_other_windows "$main" '^Tarvolo 2\.0'; }
 no_boxes() { ! boxes >/dev/null; }
 
 # Checks what the program tells the window manager of a frame, and what the window manager makes
