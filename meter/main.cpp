@@ -25,5 +25,5 @@ int main() {
     IApplication::current().whenScreenLost([] { profile::save(settings); });
     IApplication::current().run();
   }
-  return 0;
+  return IApplication::current().exitCode();
 }

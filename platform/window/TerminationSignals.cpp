@@ -36,6 +36,8 @@ volatile std::sig_atomic_t writeEnd = -1;
 // for every message. Atomic: the signal may come on the sound's thread.
 std::atomic<bool> signalCaught = false;
 static_assert(std::atomic<bool>::is_always_lock_free, "safe to set in a signal handler");
+// Set by the first signal and kept: unlike the mark above, the loop does not take it.
+std::atomic<bool> sessionEnds = false;
 HWND frameToClose = 0;
 
 // Only what is safe in a signal handler: one write that never blocks (a full pipe already holds
@@ -45,6 +47,7 @@ void onSignal(int) {
   const char request = 1;
   [[maybe_unused]] const ssize_t written = ::write(writeEnd, &request, 1);
   signalCaught = true;
+  sessionEnds = true;
   errno = savedErrno;
 }
 
@@ -52,6 +55,7 @@ void onSignal(int) {
 
 void TerminationSignals::closeOnSignal(HWND frame) {
   frameToClose = frame;
+  sessionEnds = false;
   writeEnd = selfPipe().writeEnd;
   struct sigaction action {};
   action.sa_handler = frame != 0 && writeEnd >= 0 ? onSignal : SIG_DFL;
@@ -80,4 +84,8 @@ HWND TerminationSignals::takeCloseRequest() {
     caught = caught || received > 0;
   }
   return caught ? frameToClose : 0;
+}
+
+bool TerminationSignals::sessionEnding() {
+  return sessionEnds;
 }

@@ -17,4 +17,7 @@ class TerminationSignals {
   // The frame to close when a signal has come since the last call (all of them count as one);
   // 0 when none has.
   static HWND takeCloseRequest();
+  // Whether a signal has come since closeOnSignal was last called: the session ends the program,
+  // and nobody may be there to answer a box.
+  static bool sessionEnding();
 };

@@ -255,3 +255,27 @@ e2e_is_active() {
   active=$(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | sed -n 's/.*window id # //p')
   [[ -n $active ]] && ((active == $1))
 }
+
+# Starts a program like e2e_start, as another user than root: root writes through any file's
+# rights, so a case with a file the program may not write runs the program as "nobody". The
+# current folder and everything in it become nobody's (as a user owns their own files), and the
+# display's cookie is handed over in a file there. Without root it starts as the user running the
+# test. Sets E2E_PID.   e2e_start_as_user FILE PROGRAM [ARGUMENTS...]
+e2e_start_as_user() {
+  local output=$1
+  shift
+  if ((EUID != 0)); then
+    e2e_start "$output" "$@"
+    return
+  fi
+  command -v setpriv >/dev/null || e2e_fail "the end-to-end tests need setpriv (util-linux)"
+  # The cookie by a name relative to the folder: the folders above it may be closed to nobody.
+  local uid gid cookie=.Xauthority-user
+  uid=$(id -u nobody) && gid=$(id -g nobody) || e2e_fail "no user \"nobody\" to run the program as"
+  if [[ -n ${XAUTHORITY:-} ]]; then
+    cp "$XAUTHORITY" "$cookie" || e2e_fail "cannot copy the display's cookie"
+  fi
+  chown -R "$uid:$gid" . || e2e_fail "cannot hand $PWD to nobody"
+  XAUTHORITY=$cookie setpriv --reuid="$uid" --regid="$gid" --clear-groups "$@" >"$output" 2>&1 &
+  E2E_PID=$!
+}

@@ -7,6 +7,10 @@
 #   4. a named pipe as the profile and a link to /dev/zero as the call log: the window shows, the
 #      call-log window opens empty, and the end reports the profile it cannot write;
 #   5. a named pipe as the call log: Stop reports the line it cannot write.
+#   6. a profile the program may not write (run as another user than root): SIGTERM and SIGHUP
+#      end the program without a box, the text on standard error, exit code 2;
+#   7. the same profile after Exit: the box waits for OK, and a signal while it is open ends the
+#      program as in 6.
 # Usage: session_end_test.sh TARVOLO WMCLOSE OUTDIR
 source "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
 e2e_require_tools od Xvfb
@@ -141,3 +145,31 @@ e2e_key "$box" Return
 sleep 0.3
 e2e_click "$main" $exitX $buttonY
 e2e_expect_exit "$E2E_PID" 0
+
+# --- 6. a profile that may not be written, and the session ends
+notSaved='^CFG-Datei konnte nicht erstellt werden\.$'
+for signal in TERM HUP; do
+  fresh
+  seedProfile 0 0 0 0 1
+  chmod 0444 TARVOKE.INI
+  e2e_start_as_user "$out/readonly-$signal.out" "$tarvolo"
+  e2e_find_window '^Tarvolo 2\.0' >/dev/null
+  kill -"$signal" "$E2E_PID"
+  e2e_expect_exit "$E2E_PID" 2
+  e2e_wait_for_line "$out/readonly-$signal.out" "$notSaved"
+  [[ $(hexdump TARVOKE.INI) == "$(profileOf 0 0 0 0 1)" ]] ||
+    e2e_fail "the read-only profile changed: $(hexdump TARVOKE.INI)"
+done
+
+# --- 7. the same after Exit: the box waits, and a signal ends the program all the same
+fresh
+seedProfile 0 0 0 0 0
+chmod 0444 TARVOKE.INI
+e2e_start_as_user "$out/readonly-exit.out" "$tarvolo"
+main=$(e2e_find_window '^Tarvolo 2\.0')
+e2e_click "$main" $exitX $buttonY
+box=$(otherWindow "$main")
+e2e_screenshot "$out/readonly-exit.png"
+kill -TERM "$E2E_PID"
+e2e_expect_exit "$E2E_PID" 2
+e2e_wait_for_line "$out/readonly-exit.out" "$notSaved"
