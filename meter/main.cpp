@@ -1,5 +1,7 @@
 // Tarvolo 2.0: a telephone-call cost meter.
 
+#include <csignal>
+
 #include "files/profile.h"
 #include "files/settings.h"
 #include "meter/meterwindow.h"
@@ -10,6 +12,9 @@
 #include "resources/ResourceIds.h"
 
 int main() {
+  // A file-size limit (ulimit -f) would end the program in the middle of a log line; ignored, a
+  // write past it fails as one to a full disk does, and is reported the same way.
+  std::signal(SIGXFSZ, SIG_IGN);
   FltkScreen screen("tarvolo");
   WindowSystem::instance().useScreen(&screen);
   IResourceLibrary::use(programResources());

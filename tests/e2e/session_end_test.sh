@@ -11,6 +11,9 @@
 #      end the program without a box, the text on standard error, exit code 2;
 #   7. the same profile after Exit: the box waits for OK, and a signal while it is open ends the
 #      program as in 6.
+#   8. a file-size limit that the next log line passes: Stop reports the line it cannot write, the
+#      log keeps its whole lines, and the program goes on;
+#   9. a file-size limit below the profile's size: Exit reports the profile it cannot write.
 # Usage: session_end_test.sh TARVOLO WMCLOSE OUTDIR
 source "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
 e2e_require_tools od Xvfb
@@ -67,6 +70,15 @@ otherWindow() {
     sleep 0.1
   done
   e2e_fail "no second window of the program within ${E2E_TIMEOUT}s"
+}
+
+# Waits until WINDOW (a message box, whose title may be the main window's) is no longer shown.
+windowGone() {
+  local window=$1 deadline=$((SECONDS + E2E_TIMEOUT))
+  while xdotool search --onlyvisible --name '' 2>/dev/null | grep -qx "$window"; do
+    ((SECONDS < deadline)) || e2e_fail "window $window is still shown after ${E2E_TIMEOUT}s"
+    sleep 0.05
+  done
 }
 
 # --- 1. SIGTERM after a change in Setup
@@ -173,3 +185,35 @@ e2e_screenshot "$out/readonly-exit.png"
 kill -TERM "$E2E_PID"
 e2e_expect_exit "$E2E_PID" 2
 e2e_wait_for_line "$out/readonly-exit.out" "$notSaved"
+
+# --- 8. a file-size limit (ulimit -f) that the next log line passes
+fresh
+seedProfile 0 0 0 0 1
+for ((line = 0; line < 66; line++)); do
+  printf '14.03.1997,10:15:30,10:20:45,315,4,0.48 DM,Ort/City Bereich\r\n'
+done >TARVOKE.DAT
+cp TARVOKE.DAT seeded.DAT
+e2e_start "$out/fsize-log.out" prlimit --fsize=$(($(stat -c %s TARVOKE.DAT) + 30)) "$tarvolo"
+main=$(e2e_find_window '^Tarvolo 2\.0')
+e2e_click "$main" $startX $buttonY
+e2e_find_window '^Tarvolo 2\.0 \[0\.12 DM\]$' >/dev/null
+e2e_click "$main" $stopX $buttonY
+box=$(otherWindow "$main")
+kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "the program ended at Stop: $(tail -c 80 TARVOKE.DAT | od -c)"
+e2e_key "$box" Return
+windowGone "$box"
+cmp -s TARVOKE.DAT seeded.DAT || e2e_fail "the log changed: $(tail -c 80 TARVOKE.DAT | od -c)"
+e2e_click "$main" $exitX $buttonY
+e2e_expect_exit "$E2E_PID" 0
+[[ $(hexdump TARVOKE.INI) == "$(profileOf 0 0 0 0 1)" ]] ||
+  e2e_fail "profile after the size limit: $(hexdump TARVOKE.INI)"
+
+# --- 9. a file-size limit below the profile's 20 bytes (as another user than root: the toolkit
+# rewrites root's preferences at every start, which must not be cut)
+fresh
+e2e_start_as_user "$out/fsize-profile.out" prlimit --fsize=10 "$tarvolo"
+main=$(e2e_find_window '^Tarvolo 2\.0')
+e2e_click "$main" $exitX $buttonY
+box=$(otherWindow "$main")
+e2e_key "$box" Return
+e2e_expect_exit "$E2E_PID" 0
