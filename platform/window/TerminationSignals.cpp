@@ -32,8 +32,10 @@ SelfPipe& selfPipe() {
 }
 
 volatile std::sig_atomic_t writeEnd = -1;
-// Set after the byte is written, so that the message loop reads the pipe only after a signal, not
-// for every message. Atomic: the signal may come on the sound's thread.
+// The request itself: the loop looks at it, not at the pipe, so that a signal costs no read for
+// every message, and a pipe emptied by the screen loses no request. Set before the byte is
+// written, so that the wait the byte ends finds it set. Atomic: the signal may come on the
+// sound's thread.
 std::atomic<bool> signalCaught = false;
 static_assert(std::atomic<bool>::is_always_lock_free, "safe to set in a signal handler");
 // Set by the first signal and kept: unlike the mark above, the loop does not take it.
@@ -44,10 +46,10 @@ HWND frameToClose = 0;
 // a request), with errno kept for the code it interrupted.
 void onSignal(int) {
   const int savedErrno = errno;
-  const char request = 1;
-  [[maybe_unused]] const ssize_t written = ::write(writeEnd, &request, 1);
   signalCaught = true;
   sessionEnds = true;
+  const char request = 1;
+  [[maybe_unused]] const ssize_t written = ::write(writeEnd, &request, 1);
   errno = savedErrno;
 }
 
@@ -70,20 +72,25 @@ int TerminationSignals::descriptor() {
   return selfPipe().readEnd;
 }
 
-HWND TerminationSignals::takeCloseRequest() {
+void TerminationSignals::emptyPipe() {
   const int readEnd = selfPipe().readEnd;
-  // Cleared before the pipe is emptied: a byte written after that is followed by the mark again.
-  if (readEnd < 0 || !signalCaught.exchange(false)) {
+  if (readEnd < 0) {
+    return;
+  }
+  std::array<char, 256> taken;
+  ssize_t received;
+  while ((received = ::read(readEnd, taken.data(), taken.size())) > 0 ||
+         (received < 0 && errno == EINTR)) {
+  }
+}
+
+HWND TerminationSignals::takeCloseRequest() {
+  // Cleared before the pipe is emptied: a signal after that sets it again.
+  if (!signalCaught.exchange(false)) {
     return 0;
   }
-  bool caught = false;
-  std::array<char, 64> requests;
-  ssize_t received;
-  while ((received = ::read(readEnd, requests.data(), requests.size())) > 0 ||
-         (received < 0 && errno == EINTR)) {
-    caught = caught || received > 0;
-  }
-  return caught ? frameToClose : 0;
+  emptyPipe();
+  return frameToClose;
 }
 
 bool TerminationSignals::sessionEnding() {

@@ -279,3 +279,20 @@ e2e_start_as_user() {
   XAUTHORITY=$cookie setpriv --reuid="$uid" --regid="$gid" --clear-groups "$@" >"$output" 2>&1 &
   E2E_PID=$!
 }
+
+# Waits until the process sleeps while idle: asleep (state S) at three looks in a row. A program
+# that spins is never seen asleep; a sleeping one is, as soon as whatever woke it is done.
+#   e2e_wait_idle PID
+e2e_wait_idle() {
+  local pid=$1 asleep=0 state deadline=$((SECONDS + E2E_TIMEOUT))
+  while ((asleep < 3)); do
+    state=$(cut -d ' ' -f 3 "/proc/$pid/stat" 2>/dev/null) || e2e_fail "process $pid has ended"
+    if [[ $state == S ]]; then
+      ((++asleep))
+    else
+      asleep=0
+    fi
+    ((SECONDS < deadline)) || e2e_fail "process $pid does not sleep while idle (state $state)"
+    sleep 0.05
+  done
+}

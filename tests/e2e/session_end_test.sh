@@ -14,6 +14,10 @@
 #   8. a file-size limit that the next log line passes: Stop reports the line it cannot write, the
 #      log keeps its whole lines, and the program goes on;
 #   9. a file-size limit below the profile's size: Exit reports the profile it cannot write.
+#  10. started with standard input, output and error closed, under a font configuration that
+#      warns on standard error: the three are /dev/null, and the idle program sleeps;
+#  11. stray bytes written into the program's signal pipe: it sleeps again, and still ends on
+#      SIGTERM.
 # Usage: session_end_test.sh TARVOLO WMCLOSE OUTDIR
 source "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
 e2e_require_tools od Xvfb
@@ -216,4 +220,32 @@ main=$(e2e_find_window '^Tarvolo 2\.0')
 e2e_click "$main" $exitX $buttonY
 box=$(otherWindow "$main")
 e2e_key "$box" Return
+e2e_expect_exit "$E2E_PID" 0
+
+# --- 10. standard input, output and error closed, and a library that warns on standard error
+fresh
+printf '%s\n' '<?xml version="1.0"?>' \
+  '<fontconfig><include>/etc/fonts/fonts.conf</include><unknown-element/></fontconfig>' \
+  >warning-fonts.conf
+FONTCONFIG_FILE=$PWD/warning-fonts.conf "$tarvolo" <&- >&- 2>&- &
+E2E_PID=$!
+main=$(e2e_find_window '^Tarvolo 2\.0')
+for standard in 0 1 2; do
+  [[ $(readlink "/proc/$E2E_PID/fd/$standard") == /dev/null ]] ||
+    e2e_fail "descriptor $standard is $(readlink "/proc/$E2E_PID/fd/$standard"), not /dev/null"
+done
+e2e_wait_idle "$E2E_PID"
+
+# --- 11. stray bytes in the signal pipe: the pipe whose two ends the program holds
+pipeEnds=$(for end in /proc/"$E2E_PID"/fd/*; do
+  [[ $(readlink "$end") == pipe:* ]] && echo "$(readlink "$end") ${end##*/}"
+done | sort | awk '$1 == previous { print last, $2 } { previous = $1; last = $2 }')
+[[ $pipeEnds =~ ^[0-9]+\ [0-9]+$ ]] || e2e_fail "no signal pipe among the descriptors: $pipeEnds"
+for end in $pipeEnds; do
+  [[ $(sed -n 's/^flags:\t//p' "/proc/$E2E_PID/fdinfo/$end") == *1 ]] && writeEnd=$end
+done
+[[ -n ${writeEnd:-} ]] || e2e_fail "no write end among the signal pipe's descriptors $pipeEnds"
+printf 'not a signal' >"/proc/$E2E_PID/fd/$writeEnd"
+e2e_wait_idle "$E2E_PID"
+kill -TERM "$E2E_PID"
 e2e_expect_exit "$E2E_PID" 0
