@@ -19,8 +19,9 @@ class calllog {
   // The line of a finished call, without its line end.
   static IString formatLine(const IString (&record)[7], long costPfennig, const IString& costText);
   // Appends one line (creating the log when missing) and has it reach the disk. Appenders in
-  // other processes take turns. False when the line did not get there; the log is then as it was
-  // (but for a trailing Ctrl-Z).
+  // other processes take turns; a program that keeps the log locked for more than about a second
+  // is not waited for. False when the line did not get there; the log is then as it was (but for
+  // a trailing Ctrl-Z).
   static bool appendLine(const IString& line);
   // Hands every line of the log to `eachLine`, in file order; a missing log has no lines.
   // A line longer than maxLineLength comes in pieces of at most that many characters; a line

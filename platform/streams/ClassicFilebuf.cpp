@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace classic {
 
@@ -52,10 +54,21 @@ bool writeAll(int descriptor, const char* bytes, std::size_t count) {
   return true;
 }
 
-// Waits for the lock that appenders take turns with. Where there are no locks (some network
-// file systems) the append goes ahead unlocked rather than not at all.
+// How long an append waits for the lock that appenders take turns with. Another program may hold
+// it for as long as it likes; the window waits meanwhile.
+constexpr auto lockPatience = std::chrono::seconds(1);
+constexpr auto lockRetry = std::chrono::milliseconds(10);
+
+// Waits for the lock, at most lockPatience. When it does not come (another program keeps it), or
+// where there are no locks (some network file systems), the append goes ahead unlocked rather
+// than not at all: a line written in one write at the end of the file stays whole.
 void lockForAppending(int descriptor) {
-  while (::flock(descriptor, LOCK_EX) != 0 && errno == EINTR) {
+  const auto deadline = std::chrono::steady_clock::now() + lockPatience;
+  while (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+    if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= deadline) {
+      return;
+    }
+    std::this_thread::sleep_for(lockRetry);
   }
 }
 

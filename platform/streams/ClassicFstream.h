@@ -75,7 +75,8 @@ class ifstream : public fstream {
 //
 // With ios::app (any stream) the file's advisory lock (flock) is held from the open to the close:
 // appenders in other processes take turns, each seeing the end of the file that the one before
-// left, the Ctrl-Z drop included.
+// left, the Ctrl-Z drop included. The open waits at most a second for it: when another program
+// keeps it longer, the stream goes on without it, as where there are no locks.
 class ofstream : public fstream {
  public:
   explicit ofstream(const char* name, int mode = out, int prot = filebuf::openprot)

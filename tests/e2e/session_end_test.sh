@@ -18,6 +18,8 @@
 #      warns on standard error: the three are /dev/null, and the idle program sleeps;
 #  11. stray bytes written into the program's signal pipe: it sleeps again, and still ends on
 #      SIGTERM.
+#  12. another program keeps the call log locked: Stop appends the call all the same, and SIGTERM
+#      ends the program while the lock is still kept.
 # Usage: session_end_test.sh TARVOLO WMCLOSE OUTDIR
 source "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
 e2e_require_tools od Xvfb
@@ -249,3 +251,21 @@ printf 'not a signal' >"/proc/$E2E_PID/fd/$writeEnd"
 e2e_wait_idle "$E2E_PID"
 kill -TERM "$E2E_PID"
 e2e_expect_exit "$E2E_PID" 0
+
+# --- 12. the call log locked by another program (this script, on descriptor 9, opened only now
+# so that the program does not inherit it)
+fresh
+seedProfile 0 0 0 0 1
+e2e_start "$out/locked-log.out" "$tarvolo"
+main=$(e2e_find_window '^Tarvolo 2\.0')
+e2e_click "$main" $startX $buttonY
+e2e_find_window '^Tarvolo 2\.0 \[0\.12 DM\]$' >/dev/null
+exec 9>>TARVOKE.DAT
+flock 9 || e2e_fail "cannot lock the call log"
+e2e_click "$main" $stopX $buttonY
+e2e_wait_for_line TARVOKE.DAT 'Ort/City Bereich'
+kill -TERM "$E2E_PID"
+e2e_expect_exit "$E2E_PID" 0
+[[ $(<TARVOKE.DAT) =~ ^[0-9.]+,[0-9:]+,[0-9:]+,[0-9]+,[0-9]+,[0-9.]+\ DM,Ort/City\ Bereich$'\r'$ ]] ||
+  e2e_fail "the call log under another's lock: $(od -c TARVOKE.DAT)"
+exec 9>&-

@@ -1,9 +1,17 @@
 #include "files/calllog.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/files/fulldisk.h"
@@ -209,6 +217,55 @@ TEST_F(calllogFile, TwoProgramsAppendingAtOnceLoseNothingAndAddNothing) {
   EXPECT_EQ(counted[0], linesEach);
   EXPECT_EQ(counted[1], linesEach);
   EXPECT_EQ(others, 0);
+}
+
+// Another program that keeps the log locked, as `flock TARVOKE.DAT sleep 60` does, until the test
+// lets go (or, should the append wait for it, a while after).
+class lockkeeper {
+ public:
+  explicit lockkeeper(const char* name) : descriptor_(::open(name, O_RDONLY | O_CLOEXEC)) {
+    EXPECT_EQ(::flock(descriptor_, LOCK_EX), 0);
+    keeper_ = std::thread([this] {
+      std::unique_lock<std::mutex> lock(mutex_);
+      letGo_.wait_for(lock, std::chrono::seconds(10), [this] { return released_; });
+      ::close(descriptor_);
+    });
+  }
+  ~lockkeeper() {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      released_ = true;
+    }
+    letGo_.notify_one();
+    keeper_.join();
+  }
+  // Whether the lock is still kept: a third open of the file cannot have it.
+  static bool kept(const char* name) {
+    const int other = ::open(name, O_RDONLY | O_CLOEXEC);
+    const bool refused = ::flock(other, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(other);
+    return refused;
+  }
+
+ private:
+  int descriptor_;
+  std::mutex mutex_;
+  std::condition_variable letGo_;
+  bool released_ = false;
+  std::thread keeper_;
+};
+
+// The call is not lost and Stop is not held up while another program keeps the log locked: after
+// a short wait the line goes in without the lock, whole, in one write at the end.
+TEST_F(calllogFile, ALockKeptByAnotherProgramDoesNotHoldTheAppendUp) {
+  for (const std::string before : {"", "old\r\n", "old"}) {
+    SCOPED_TRACE(before);
+    writeFile(logName, before);
+    const lockkeeper other(logName);
+    EXPECT_TRUE(calllog::appendLine(workedExample.c_str()));
+    EXPECT_TRUE(lockkeeper::kept(logName));
+    EXPECT_EQ(readFile(logName), before + (before == "old" ? "\r\n" : "") + workedExample + "\r\n");
+  }
 }
 
 TEST_F(calllogFile, ReadOnlyLogIsReported) {
