@@ -21,9 +21,11 @@ class logappender : public classic::ofstream {
  public:
   logappender() : classic::ofstream(calllog::fileName, app, newLogRights) {}
 
+  // A last byte that cannot be read (a log that may only be written) may end a line or not: the
+  // new line then starts on a line of its own, at the cost of an empty line at most.
   bool endsWithCompleteLine() const {
     const int last = lastByteOfFile();
-    return last == -1 || last == '\n';  // -1: empty, or nothing that can be looked at
+    return last == classic::filebuf::endOfFile || last == '\n';
   }
 
   // Appends `text` in one write and has it reach the disk. When any of that fails the log is cut

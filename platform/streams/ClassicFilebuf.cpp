@@ -308,13 +308,15 @@ std::string_view filebuf::readAhead() const {
 
 int filebuf::lastByte() const {
   struct stat status;
-  if (!is_open() || ::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode) ||
-      status.st_size == 0) {
+  if (!is_open() || ::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode)) {
+    return readError;
+  }
+  if (status.st_size == 0) {
     return endOfFile;
   }
   unsigned char last;
   if (::pread(descriptor_, &last, 1, status.st_size - 1) != 1) {
-    return endOfFile;
+    return readError;
   }
   return last;
 }

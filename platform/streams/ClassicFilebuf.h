@@ -55,8 +55,9 @@ class filebuf {
   bool returnReadAhead();
   int fd() const { return descriptor_; }
 
-  // The last byte of the file on disk (0..255); -1 when the file is empty, not a plain file or
-  // cannot be read. With ios::app the descriptor can read it even when ios::in was not given.
+  // The last byte of the file on disk (0..255); endOfFile when the file is empty, readError when
+  // the byte cannot be seen (not open, not a plain file, or a file that may only be written).
+  // With ios::app the descriptor can read it even when ios::in was not given, if the file allows.
   int lastByte() const;
   // Cuts the last byte of the file on disk.
   bool dropLastByte();

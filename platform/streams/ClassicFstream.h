@@ -44,7 +44,8 @@ class fstream : public ios {
   // The descriptor, at the stream's position for reading (bytes read ahead are handed back);
   // pending output stays in the buffer. -1 when the file is not open.
   int descriptor();
-  // The last byte of the file on disk, pending output not counted; -1 when there is none to see.
+  // The last byte of the file on disk, pending output not counted; filebuf::endOfFile when the
+  // file is empty, filebuf::readError when the byte cannot be seen.
   int lastByteOfFile() const { return buffer_.lastByte(); }
 
  private:

@@ -20,6 +20,8 @@
 #      SIGTERM.
 #  12. another program keeps the call log locked: Stop appends the call all the same, and SIGTERM
 #      ends the program while the lock is still kept.
+#  13. a call log the program may only write (as another user than root), its last line without
+#      CR LF: the new line starts on a line of its own.
 # Usage: session_end_test.sh TARVOLO WMCLOSE OUTDIR
 source "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
 e2e_require_tools od Xvfb
@@ -269,3 +271,21 @@ e2e_expect_exit "$E2E_PID" 0
 [[ $(<TARVOKE.DAT) =~ ^[0-9.]+,[0-9:]+,[0-9:]+,[0-9]+,[0-9]+,[0-9.]+\ DM,Ort/City\ Bereich$'\r'$ ]] ||
   e2e_fail "the call log under another's lock: $(od -c TARVOKE.DAT)"
 exec 9>&-
+
+# --- 13. a call log that may only be written, its last line without its line end
+fresh
+seedProfile 0 0 0 0 1
+printf '14.03.1997,10:15:30,10:20:45,315,4,0.48 DM,Ort/City Bereich' >TARVOKE.DAT
+chmod 0200 TARVOKE.DAT
+e2e_start_as_user "$out/write-only-log.out" "$tarvolo"
+main=$(e2e_find_window '^Tarvolo 2\.0')
+e2e_click "$main" $startX $buttonY
+e2e_find_window '^Tarvolo 2\.0 \[0\.12 DM\]$' >/dev/null
+e2e_click "$main" $stopX $buttonY
+e2e_click "$main" $exitX $buttonY
+e2e_expect_exit "$E2E_PID" 0
+mapfile -t logLines <TARVOKE.DAT
+((${#logLines[@]} == 2)) &&
+  [[ ${logLines[0]} == $'14.03.1997,10:15:30,10:20:45,315,4,0.48 DM,Ort/City Bereich\r' ]] &&
+  [[ ${logLines[1]} =~ ^[0-9.]+,[0-9:]+,[0-9:]+,[0-9]+,1,0\.12\ DM,Ort/City\ Bereich$'\r'$ ]] ||
+  e2e_fail "the write-only call log: $(od -c TARVOKE.DAT)"

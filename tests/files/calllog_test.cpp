@@ -277,6 +277,33 @@ TEST_F(calllogFile, ReadOnlyLogIsReported) {
   });
 }
 
+// A log the user may only write: its last byte cannot be read, so whether its last line is
+// complete is not known. The new line starts on a line of its own, whatever the log ends with.
+TEST_F(calllogFile, AWriteOnlyLogGetsTheNewLineOnALineOfItsOwn) {
+  struct writeOnlyCase {
+    const char* what;
+    std::string before;
+    std::string after;
+  };
+  const writeOnlyCase cases[] = {
+      {"a last line without its line end", "old", "old\r\n" + workedExample + "\r\n"},
+      {"a complete last line: an empty line between", "old\r\n",
+       "old\r\n\r\n" + workedExample + "\r\n"},
+      {"a trailing Ctrl-Z, which stays", "old\r\n\x1a", "old\r\n\x1a\r\n" + workedExample + "\r\n"},
+      {"an empty log", "", workedExample + "\r\n"},
+  };
+  for (const writeOnlyCase& c : cases) {
+    writeFile(logName, c.before);
+    std::filesystem::permissions(logName, std::filesystem::perms::owner_write);
+    runAsUser([&] {
+      EXPECT_TRUE(calllog::appendLine(workedExample.c_str())) << c.what;
+      std::filesystem::permissions(logName, std::filesystem::perms::owner_read);
+      EXPECT_EQ(readFile(logName), c.after) << c.what;
+    });
+    std::filesystem::remove(logName);
+  }
+}
+
 using lines = std::vector<std::string>;
 
 TEST_F(calllogFile, ReadsEveryLineInFileOrder) {
