@@ -13,7 +13,7 @@
 class calllog {
  public:
   static constexpr const char* fileName = "TARVOKE.DAT";
-  // The longest piece of a line the reader takes at once.
+  // The longest line the reader takes; the program writes none nearly as long.
   static constexpr int maxLineLength = 252;
 
   // The line of a finished call, without its line end.
@@ -24,8 +24,8 @@ class calllog {
   // a trailing Ctrl-Z).
   static bool appendLine(const IString& line);
   // Hands every line of the log to `eachLine`, in file order; a missing log has no lines.
-  // A line longer than maxLineLength comes in pieces of at most that many characters; a line
-  // ends at a NUL in it. The text is valid during the call only.
+  // A line longer than maxLineLength is no call of the log and is passed over whole, however
+  // many commas it holds; a line ends at a NUL in it. The text is valid during the call only.
   static void readLines(const std::function<void(std::string_view)>& eachLine);
 };
 
@@ -34,5 +34,5 @@ class calllog {
 using logfields = std::array<IString, 7>;
 
 // Splits a log line at its first six commas; nothing when it has fewer (a blank, damaged or
-// hand-edited line, or a piece of an overlong line).
+// hand-edited line).
 std::optional<logfields> parseLogLine(std::string_view line);

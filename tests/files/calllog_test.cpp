@@ -321,12 +321,17 @@ TEST_F(calllogFile, ReadsEveryLineInFileOrder) {
       {"oldest first", "first\r\nsecond\r\nthird\r\n", {"first", "second", "third"}},
       {"last line without line end", "first\r\nsecond", {"first", "second"}},
       {"blank line in between", "first\r\n\r\nthird\r\n", {"first", "", "third"}},
-      {"a 300-character line in two pieces",
-       long300 + "\r\n",
-       {std::string(252, 'x'), std::string(48, 'x')}},
-      {"exactly 252 characters, then an empty piece",
+      {"a 300-character line is passed over whole",
+       "first\r\n" + long300 + "\r\nlast\r\n",
+       {"first", "last"}},
+      {"a megabyte of commas is passed over whole",
+       "first\r\n" + std::string(1 << 20, ',') + "\r\nlast\r\n",
+       {"first", "last"}},
+      {"exactly 252 characters are a line",
        std::string(252, 'y') + "\r\nz\r\n",
-       {std::string(252, 'y'), "", "z"}},
+       {std::string(252, 'y'), "z"}},
+      {"253 characters are not", std::string(253, 'y') + "\r\nz\r\n", {"z"}},
+      {"an overlong last line without its line end", "first\r\n" + long300, {"first"}},
   };
   for (const readCase& c : cases) {
     writeFile(logName, c.content);
