@@ -1,30 +1,31 @@
 #!/bin/bash
-# The real program under Xvfb at the ends of a session and with odd files in place of its own:
+# The real program under Xvfb at the ends of a session, with odd files in place of its own, and
+# under what it may be started with (closed descriptors, a file-size limit, another's lock):
 #   1. SIGTERM after a change in Setup: the change is in the profile, exit code 0;
 #   2. SIGHUP with Setup open during a logged call: Setup closes unconfirmed, the call is not
 #      logged, the profile is written as loaded, exit code 0;
 #   3. the X server goes away after a change in Setup: the change is in the profile;
 #   4. a named pipe as the profile and a link to /dev/zero as the call log: the window shows, the
 #      call-log window opens empty, and the end reports the profile it cannot write;
-#   5. a named pipe as the call log: Stop reports the line it cannot write.
+#   5. a named pipe as the call log: Stop reports the line it cannot write;
 #   6. a profile the program may not write (run as another user than root): SIGTERM and SIGHUP
 #      end the program without a box, the text on standard error, exit code 2;
 #   7. the same profile after Exit: the box waits for OK, and a signal while it is open ends the
-#      program as in 6.
+#      program as in 6;
 #   8. a file-size limit that the next log line passes: Stop reports the line it cannot write, the
 #      log keeps its whole lines, and the program goes on;
-#   9. a file-size limit below the profile's size: Exit reports the profile it cannot write.
+#   9. a file-size limit below the profile's size: Exit reports the profile it cannot write;
 #  10. started with standard input, output and error closed, under a font configuration that
 #      warns on standard error: the three are /dev/null, and the idle program sleeps;
 #  11. stray bytes written into the program's signal pipe: it sleeps again, and still ends on
-#      SIGTERM.
+#      SIGTERM;
 #  12. another program keeps the call log locked: Stop appends the call all the same, and SIGTERM
-#      ends the program while the lock is still kept.
+#      ends the program while the lock is still kept;
 #  13. a call log the program may only write (as another user than root), its last line without
 #      CR LF: the new line starts on a line of its own.
 # Usage: session_end_test.sh TARVOLO WMCLOSE OUTDIR
 source "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
-e2e_require_tools od Xvfb
+e2e_require_tools od Xvfb prlimit flock setpriv
 e2e_run_under_xvfb "$0" "$@"
 
 tarvolo=$1
