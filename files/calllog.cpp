@@ -21,9 +21,11 @@ class logappender : public classic::ofstream {
  public:
   logappender() : classic::ofstream(calllog::fileName, app, newLogRights) {}
 
+  // A last byte that cannot be read (a log that may only be written) may end a line or not: the
+  // new line then starts on a line of its own, at the cost of an empty line at most.
   bool endsWithCompleteLine() const {
     const int last = lastByteOfFile();
-    return last == -1 || last == '\n';  // -1: empty, or nothing that can be looked at
+    return last == classic::filebuf::endOfFile || last == '\n';
   }
 
   // Appends `text` in one write and has it reach the disk. When any of that fails the log is cut
@@ -82,9 +84,19 @@ void calllog::readLines(const std::function<void(std::string_view)>& eachLine) {
   if (file.fail()) {
     return;
   }
-  char buffer[maxLineLength + 1];
-  while (file.getline(buffer, sizeof buffer)) {
-    eachLine(std::string_view(buffer));
+  // Room for one character more than the longest line: a read that fills it has met a longer one,
+  // and only such a read puts its closing NUL in the last place, over the mark left there.
+  char buffer[maxLineLength + 2];
+  char& overlongMark = buffer[sizeof buffer - 1];
+  bool inOverlongLine = false;
+  for (overlongMark = 1; file.getline(buffer, sizeof buffer); overlongMark = 1) {
+    if (overlongMark == '\0') {
+      inOverlongLine = true;  // the line goes on after this read
+    } else if (inOverlongLine) {
+      inOverlongLine = false;  // its rest, up to the line end
+    } else {
+      eachLine(std::string_view(buffer));
+    }
   }
   file.close();
 }

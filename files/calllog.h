@@ -13,18 +13,19 @@
 class calllog {
  public:
   static constexpr const char* fileName = "TARVOKE.DAT";
-  // The longest piece of a line the reader takes at once.
+  // The longest line the reader takes; the program writes none nearly as long.
   static constexpr int maxLineLength = 252;
 
   // The line of a finished call, without its line end.
   static IString formatLine(const IString (&record)[7], long costPfennig, const IString& costText);
   // Appends one line (creating the log when missing) and has it reach the disk. Appenders in
-  // other processes take turns. False when the line did not get there; the log is then as it was
-  // (but for a trailing Ctrl-Z).
+  // other processes take turns; a program that keeps the log locked for more than about a second
+  // is not waited for. False when the line did not get there; the log is then as it was (but for
+  // a trailing Ctrl-Z).
   static bool appendLine(const IString& line);
   // Hands every line of the log to `eachLine`, in file order; a missing log has no lines.
-  // A line longer than maxLineLength comes in pieces of at most that many characters; a line
-  // ends at a NUL in it. The text is valid during the call only.
+  // A line longer than maxLineLength is no call of the log and is passed over whole, however
+  // many commas it holds; a line ends at a NUL in it. The text is valid during the call only.
   static void readLines(const std::function<void(std::string_view)>& eachLine);
 };
 
@@ -33,5 +34,5 @@ class calllog {
 using logfields = std::array<IString, 7>;
 
 // Splits a log line at its first six commas; nothing when it has fewer (a blank, damaged or
-// hand-edited line, or a piece of an overlong line).
+// hand-edited line).
 std::optional<logfields> parseLogLine(std::string_view line);

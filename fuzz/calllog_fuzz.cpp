@@ -1,6 +1,6 @@
-// Any bytes as the call log: every line comes back in pieces of at most 252 characters, a line is
-// a call exactly when it has six commas, and a call appended afterwards reads back as the last
-// line.
+// Any bytes as the call log: a line comes back when it has at most 252 characters (a longer one
+// not at all), a line is a call exactly when it has six commas, and a call appended afterwards
+// reads back as the last line.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>

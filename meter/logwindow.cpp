@@ -86,8 +86,8 @@ void logwindow::setupColumns() {
 }
 
 // One row per line of the call log, in file order. Lines that are not call-log lines (blank,
-// damaged, or the pieces of an overlong line) show no row. When memory runs short the rows end
-// there: the window opens with the rows it could hold.
+// damaged, or overlong) show no row. When memory runs short the rows end there: the window opens
+// with the rows it could hold.
 void logwindow::readLog() {
   const memoryreserve room;
   try {

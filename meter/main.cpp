@@ -1,5 +1,11 @@
 // Tarvolo 2.0: a telephone-call cost meter.
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+
 #include "files/profile.h"
 #include "files/settings.h"
 #include "meter/meterwindow.h"
@@ -9,7 +15,28 @@
 #include "resources/ProgramResources.h"
 #include "resources/ResourceIds.h"
 
+namespace {
+
+// A launcher or a session script may start the program with standard input, output or error
+// closed. The display's connection and the signal pipe would take their places, and a library's
+// warning on standard error would land in them: each closed one is opened on /dev/null first.
+void fillClosedStandardDescriptors() {
+  for (int standard = STDIN_FILENO; standard <= STDERR_FILENO; ++standard) {
+    if (::fcntl(standard, F_GETFD) != -1 || errno != EBADF) {
+      continue;
+    }
+    // An open takes the lowest free descriptor: this one, as those below it are open by now.
+    ::open("/dev/null", O_RDWR);
+  }
+}
+
+}  // namespace
+
 int main() {
+  fillClosedStandardDescriptors();
+  // A file-size limit (ulimit -f) would end the program in the middle of a log line; ignored, a
+  // write past it fails as one to a full disk does, and is reported the same way.
+  std::signal(SIGXFSZ, SIG_IGN);
   FltkScreen screen("tarvolo");
   WindowSystem::instance().useScreen(&screen);
   IResourceLibrary::use(programResources());
@@ -25,5 +52,5 @@ int main() {
     IApplication::current().whenScreenLost([] { profile::save(settings); });
     IApplication::current().run();
   }
-  return 0;
+  return IApplication::current().exitCode();
 }

@@ -2,6 +2,7 @@
 // the message boxes when it does not get there.
 
 #include <ctime>
+#include <iostream>
 
 #include "files/calllog.h"
 #include "files/callrecord.h"
@@ -12,6 +13,7 @@
 #include "platform/base/IException.h"
 #include "platform/base/ITime.h"
 #include "platform/base/LocalClock.h"
+#include "platform/window/IApplication.h"
 #include "platform/window/IMessageBox.h"
 #include "tariffs/TariffZones.h"
 
@@ -25,10 +27,22 @@ void meterwindow::loadSettings() {
   profile::load(settings);
 }
 
-// Runs after the frame has gone, so the box stands alone with an empty title.
+// Runs after the frame has gone, so the box stands alone with an empty title. When the session
+// ends the program (a logout, a shutdown, a closed terminal), nobody may be there to answer the
+// box, and it would hold the end up: the text goes to standard error instead, and the exit code
+// tells. A signal that comes while the box is open closes it and ends the program the same way.
 void meterwindow::saveSettings() {
-  if (!profile::save(settings)) {
-    IMessageBox(this).show("CFG-Datei konnte nicht erstellt werden.", fileErrorStyle, 0);
+  if (profile::save(settings)) {
+    return;
+  }
+  const char* const notSaved = "CFG-Datei konnte nicht erstellt werden.";
+  ICurrentApplication& application = IApplication::current();
+  if (!application.sessionEnding()) {
+    IMessageBox(this).show(notSaved, fileErrorStyle, 0);
+  }
+  if (application.sessionEnding()) {
+    std::cerr << notSaved << std::endl;
+    application.setExitCode(settingsNotSavedExitCode);
   }
 }
 

@@ -19,6 +19,9 @@ class infodialog;
 // list), and it owns the meter of the call.
 class meterwindow : public IFrameWindow, public ICommandHandler, public ISelectHandler {
  public:
+  // The exit code of a run that the session ended (a signal) without the settings saved.
+  static constexpr int settingsNotSavedExitCode = 2;
+
   explicit meterwindow(unsigned long id);
   ~meterwindow() override;  // saves the settings first
 

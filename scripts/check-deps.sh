@@ -34,6 +34,7 @@ test_needs=(
   "command sox sox"
   "command import imagemagick"
   "file /usr/include/X11/extensions/XTest.h libxtst-dev"
+  "command setpriv util-linux"
 )
 
 needs=("${run_needs[@]}")

@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
   xvfb xauth xdotool libfaketime faketime sox imagemagick x11-utils openbox icewm libxtst-dev
+  util-linux
 )
 if [[ "${1:-}" == "--run-only" ]]; then
   packages=(build-essential cmake pkg-config libfltk1.3-dev libasound2-dev libx11-dev)

@@ -53,9 +53,11 @@ FltkScreen::FltkScreen(const char* windowClass) {
   Fl_Window::default_xclass(windowClass);
   Fl::event_dispatch(dispatchEvent);
   setFallbackBell(ringDisplayBell);
-  // A caught termination signal only needs to end the wait; the core takes it from the pipe.
+  // A caught termination signal only needs to end the wait; the core takes the request itself.
+  // The pipe is emptied here, whatever it holds, or the wait would end again at once.
   if (TerminationSignals::descriptor() >= 0) {
-    Fl::add_fd(TerminationSignals::descriptor(), FL_READ, [](int, void*) {});
+    Fl::add_fd(TerminationSignals::descriptor(), FL_READ,
+               [](int, void*) { TerminationSignals::emptyPipe(); });
   }
 }
 

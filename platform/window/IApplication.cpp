@@ -14,6 +14,10 @@ void ICurrentApplication::closeOnTermination(const IWindow& frame) {
   TerminationSignals::closeOnSignal(frame.handle());
 }
 
+bool ICurrentApplication::sessionEnding() const {
+  return TerminationSignals::sessionEnding();
+}
+
 void ICurrentApplication::whenScreenLost(std::function<void()> lastWords) {
   lastWords_ = std::move(lastWords);
 }

@@ -16,6 +16,12 @@ class ICurrentApplication {
   // When the session ends the program (SIGTERM, SIGHUP, SIGINT), `frame` is closed as the
   // window manager's close does, its modal windows first.
   void closeOnTermination(const IWindow& frame);
+  // True once such a signal has come: nobody may be there to answer a box.
+  bool sessionEnding() const;
+
+  // What the program's end reports to whoever started it; 0 unless set.
+  int exitCode() const { return exitCode_; }
+  void setExitCode(int code) { exitCode_ = code; }
 
   // `lastWords` runs when the screen is lost for good (its server has gone), just before the
   // program ends; nothing on the screen can be used by then.
@@ -25,6 +31,7 @@ class ICurrentApplication {
 
  private:
   std::function<void()> lastWords_;
+  int exitCode_ = 0;
 };
 
 class IApplication {

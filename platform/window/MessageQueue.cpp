@@ -99,11 +99,9 @@ void MessageQueue::runLoop(const std::function<bool()>& finished, bool modal) {
 // A quit that names a window asks that window to close, as the session's end does. The modal
 // windows close first, the newest first, each ending its own run before the quit comes round
 // again (it goes back to the front of the queue): nothing may go on running inside a modal run
-// whose owner is gone. False when the quit went back.
+// whose owner is gone. A window that has gone already may still have left a box behind (the one
+// of its end), which closes all the same. False when the quit went back.
 bool MessageQueue::closeForQuit(const Message& quit) {
-  if (!windows_.exists(quit.window)) {
-    return true;
-  }
   ModalRun* newest = nullptr;
   for (ModalRun* run : modalRuns_) {
     if (!run->ended) {
@@ -111,7 +109,9 @@ bool MessageQueue::closeForQuit(const Message& quit) {
     }
   }
   if (newest == nullptr || newest->frame == quit.window) {
-    system_.sendMessage(quit.window, WM_SYSCOMMAND, SC_CLOSE, CMDSRC_OTHER);
+    if (windows_.exists(quit.window)) {
+      system_.sendMessage(quit.window, WM_SYSCOMMAND, SC_CLOSE, CMDSRC_OTHER);
+    }
     return true;
   }
   system_.sendMessage(newest->frame, WM_SYSCOMMAND, SC_CLOSE, CMDSRC_OTHER);

@@ -32,19 +32,24 @@ SelfPipe& selfPipe() {
 }
 
 volatile std::sig_atomic_t writeEnd = -1;
-// Set after the byte is written, so that the message loop reads the pipe only after a signal, not
-// for every message. Atomic: the signal may come on the sound's thread.
+// The request itself: the loop looks at it, not at the pipe, so that a signal costs no read for
+// every message, and a pipe emptied by the screen loses no request. Set before the byte is
+// written, so that the wait the byte ends finds it set. Atomic: the signal may come on the
+// sound's thread.
 std::atomic<bool> signalCaught = false;
 static_assert(std::atomic<bool>::is_always_lock_free, "safe to set in a signal handler");
+// Set by the first signal and kept: unlike the mark above, the loop does not take it.
+std::atomic<bool> sessionEnds = false;
 HWND frameToClose = 0;
 
 // Only what is safe in a signal handler: one write that never blocks (a full pipe already holds
 // a request), with errno kept for the code it interrupted.
 void onSignal(int) {
   const int savedErrno = errno;
+  signalCaught = true;
+  sessionEnds = true;
   const char request = 1;
   [[maybe_unused]] const ssize_t written = ::write(writeEnd, &request, 1);
-  signalCaught = true;
   errno = savedErrno;
 }
 
@@ -52,6 +57,7 @@ void onSignal(int) {
 
 void TerminationSignals::closeOnSignal(HWND frame) {
   frameToClose = frame;
+  sessionEnds = false;
   writeEnd = selfPipe().writeEnd;
   struct sigaction action {};
   action.sa_handler = frame != 0 && writeEnd >= 0 ? onSignal : SIG_DFL;
@@ -66,18 +72,27 @@ int TerminationSignals::descriptor() {
   return selfPipe().readEnd;
 }
 
-HWND TerminationSignals::takeCloseRequest() {
+void TerminationSignals::emptyPipe() {
   const int readEnd = selfPipe().readEnd;
-  // Cleared before the pipe is emptied: a byte written after that is followed by the mark again.
-  if (readEnd < 0 || !signalCaught.exchange(false)) {
+  if (readEnd < 0) {
+    return;
+  }
+  std::array<char, 256> taken;
+  ssize_t received;
+  while ((received = ::read(readEnd, taken.data(), taken.size())) > 0 ||
+         (received < 0 && errno == EINTR)) {
+  }
+}
+
+HWND TerminationSignals::takeCloseRequest() {
+  // Cleared before the pipe is emptied: a signal after that sets it again.
+  if (!signalCaught.exchange(false)) {
     return 0;
   }
-  bool caught = false;
-  std::array<char, 64> requests;
-  ssize_t received;
-  while ((received = ::read(readEnd, requests.data(), requests.size())) > 0 ||
-         (received < 0 && errno == EINTR)) {
-    caught = caught || received > 0;
-  }
-  return caught ? frameToClose : 0;
+  emptyPipe();
+  return frameToClose;
+}
+
+bool TerminationSignals::sessionEnding() {
+  return sessionEnds;
 }

@@ -14,7 +14,13 @@ class TerminationSignals {
   // Readable while a caught signal waits to be taken, so that a screen can wake up for it;
   // -1 when no pipe can be had.
   static int descriptor();
+  // Takes whatever the pipe holds, so that a wait on it does not end again at once: the byte of a
+  // signal (the request stays until it is taken), or anything else written into it.
+  static void emptyPipe();
   // The frame to close when a signal has come since the last call (all of them count as one);
   // 0 when none has.
   static HWND takeCloseRequest();
+  // Whether a signal has come since closeOnSignal was last called: the session ends the program,
+  // and nobody may be there to answer a box.
+  static bool sessionEnding();
 };

@@ -337,3 +337,44 @@ e2e_window_state() {
   [[ -x ${E2E_WINSTATE:-} ]] || e2e_fail "E2E_WINSTATE does not name the winstate helper: '${E2E_WINSTATE:-}'"
   "$E2E_WINSTATE" "$1" || e2e_fail "winstate could not read window $1"
 }
+
+# Starts a program like e2e_start, as another user than root: root writes through any file's
+# rights, so a case with a file the program may not write runs the program as "nobody". The
+# current folder and everything in it become nobody's (as a user owns their own files), and the
+# display's cookie is handed over in a file there. Without root it starts as the user running the
+# test. Sets E2E_PID.   e2e_start_as_user FILE PROGRAM [ARGUMENTS...]
+e2e_start_as_user() {
+  local output=$1
+  shift
+  if ((EUID != 0)); then
+    e2e_start "$output" "$@"
+    return
+  fi
+  command -v setpriv >/dev/null || e2e_fail "the end-to-end tests need setpriv (util-linux)"
+  # The cookie by a name relative to the folder: the folders above it may be closed to nobody.
+  local uid gid cookie=.Xauthority-user
+  uid=$(id -u nobody) && gid=$(id -g nobody) || e2e_fail "no user \"nobody\" to run the program as"
+  if [[ -n ${XAUTHORITY:-} ]]; then
+    cp "$XAUTHORITY" "$cookie" || e2e_fail "cannot copy the display's cookie"
+  fi
+  chown -R "$uid:$gid" . || e2e_fail "cannot hand $PWD to nobody"
+  XAUTHORITY=$cookie setpriv --reuid="$uid" --regid="$gid" --clear-groups "$@" >"$output" 2>&1 &
+  E2E_PID=$!
+}
+
+# Waits until the process sleeps while idle: asleep (state S) at three looks in a row. A program
+# that spins is never seen asleep; a sleeping one is, as soon as whatever woke it is done.
+#   e2e_wait_idle PID
+e2e_wait_idle() {
+  local pid=$1 asleep=0 state deadline=$((SECONDS + E2E_TIMEOUT))
+  while ((asleep < 3)); do
+    state=$(cut -d ' ' -f 3 "/proc/$pid/stat" 2>/dev/null) || e2e_fail "process $pid has ended"
+    if [[ $state == S ]]; then
+      ((++asleep))
+    else
+      asleep=0
+    fi
+    ((SECONDS < deadline)) || e2e_fail "process $pid does not sleep while idle (state $state)"
+    sleep 0.05
+  done
+}

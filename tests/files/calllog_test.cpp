@@ -1,9 +1,17 @@
 #include "files/calllog.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/files/fulldisk.h"
@@ -211,6 +219,55 @@ TEST_F(calllogFile, TwoProgramsAppendingAtOnceLoseNothingAndAddNothing) {
   EXPECT_EQ(others, 0);
 }
 
+// Another program that keeps the log locked, as `flock TARVOKE.DAT sleep 60` does, until the test
+// lets go (or, should the append wait for it, a while after).
+class lockkeeper {
+ public:
+  explicit lockkeeper(const char* name) : descriptor_(::open(name, O_RDONLY | O_CLOEXEC)) {
+    EXPECT_EQ(::flock(descriptor_, LOCK_EX), 0);
+    keeper_ = std::thread([this] {
+      std::unique_lock<std::mutex> lock(mutex_);
+      letGo_.wait_for(lock, std::chrono::seconds(10), [this] { return released_; });
+      ::close(descriptor_);
+    });
+  }
+  ~lockkeeper() {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      released_ = true;
+    }
+    letGo_.notify_one();
+    keeper_.join();
+  }
+  // Whether the lock is still kept: a third open of the file cannot have it.
+  static bool kept(const char* name) {
+    const int other = ::open(name, O_RDONLY | O_CLOEXEC);
+    const bool refused = ::flock(other, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(other);
+    return refused;
+  }
+
+ private:
+  int descriptor_;
+  std::mutex mutex_;
+  std::condition_variable letGo_;
+  bool released_ = false;
+  std::thread keeper_;
+};
+
+// The call is not lost and Stop is not held up while another program keeps the log locked: after
+// a short wait the line goes in without the lock, whole, in one write at the end.
+TEST_F(calllogFile, ALockKeptByAnotherProgramDoesNotHoldTheAppendUp) {
+  for (const std::string before : {"", "old\r\n", "old"}) {
+    SCOPED_TRACE(before);
+    writeFile(logName, before);
+    const lockkeeper other(logName);
+    EXPECT_TRUE(calllog::appendLine(workedExample.c_str()));
+    EXPECT_TRUE(lockkeeper::kept(logName));
+    EXPECT_EQ(readFile(logName), before + (before == "old" ? "\r\n" : "") + workedExample + "\r\n");
+  }
+}
+
 TEST_F(calllogFile, ReadOnlyLogIsReported) {
   writeFile(logName, "old\r\n");
   std::filesystem::permissions(logName, std::filesystem::perms::owner_read);
@@ -218,6 +275,33 @@ TEST_F(calllogFile, ReadOnlyLogIsReported) {
     EXPECT_FALSE(calllog::appendLine("new"));
     EXPECT_EQ(readFile(logName), "old\r\n");
   });
+}
+
+// A log the user may only write: its last byte cannot be read, so whether its last line is
+// complete is not known. The new line starts on a line of its own, whatever the log ends with.
+TEST_F(calllogFile, AWriteOnlyLogGetsTheNewLineOnALineOfItsOwn) {
+  struct writeOnlyCase {
+    const char* what;
+    std::string before;
+    std::string after;
+  };
+  const writeOnlyCase cases[] = {
+      {"a last line without its line end", "old", "old\r\n" + workedExample + "\r\n"},
+      {"a complete last line: an empty line between", "old\r\n",
+       "old\r\n\r\n" + workedExample + "\r\n"},
+      {"a trailing Ctrl-Z, which stays", "old\r\n\x1a", "old\r\n\x1a\r\n" + workedExample + "\r\n"},
+      {"an empty log", "", workedExample + "\r\n"},
+  };
+  for (const writeOnlyCase& c : cases) {
+    writeFile(logName, c.before);
+    std::filesystem::permissions(logName, std::filesystem::perms::owner_write);
+    runAsUser([&] {
+      EXPECT_TRUE(calllog::appendLine(workedExample.c_str())) << c.what;
+      std::filesystem::permissions(logName, std::filesystem::perms::owner_read);
+      EXPECT_EQ(readFile(logName), c.after) << c.what;
+    });
+    std::filesystem::remove(logName);
+  }
 }
 
 using lines = std::vector<std::string>;
@@ -237,12 +321,17 @@ TEST_F(calllogFile, ReadsEveryLineInFileOrder) {
       {"oldest first", "first\r\nsecond\r\nthird\r\n", {"first", "second", "third"}},
       {"last line without line end", "first\r\nsecond", {"first", "second"}},
       {"blank line in between", "first\r\n\r\nthird\r\n", {"first", "", "third"}},
-      {"a 300-character line in two pieces",
-       long300 + "\r\n",
-       {std::string(252, 'x'), std::string(48, 'x')}},
-      {"exactly 252 characters, then an empty piece",
+      {"a 300-character line is passed over whole",
+       "first\r\n" + long300 + "\r\nlast\r\n",
+       {"first", "last"}},
+      {"a megabyte of commas is passed over whole",
+       "first\r\n" + std::string(1 << 20, ',') + "\r\nlast\r\n",
+       {"first", "last"}},
+      {"exactly 252 characters are a line",
        std::string(252, 'y') + "\r\nz\r\n",
-       {std::string(252, 'y'), "", "z"}},
+       {std::string(252, 'y'), "z"}},
+      {"253 characters are not", std::string(253, 'y') + "\r\nz\r\n", {"z"}},
+      {"an overlong last line without its line end", "first\r\n" + long300, {"first"}},
   };
   for (const readCase& c : cases) {
     writeFile(logName, c.content);

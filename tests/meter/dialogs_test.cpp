@@ -300,12 +300,15 @@ TEST_F(CallLogWindow, ShowsSixHeadingsAndNoRowsWithoutALog) {
 }
 
 TEST_F(CallLogWindow, ListsTheLoggedCallsInFileOrder) {
+  // Among them a damaged line: a megabyte of commas.
   writeFile("TARVOKE.DAT",
             "14.03.1997,10:15:30,10:20:45,315,4,0.48 DM,Ort/City Bereich\r\n"
             "\r\n"
-            "hand-edited, not a call\r\n"
-            ",,10:20:45,315,4,0.48 DM,\r\n"
-            "15.03.1997,11:00:00,11:05:18,318,53,6.36 DM,01901(2,3,5)-xxx");
+            "hand-edited, not a call\r\n" +
+                std::string(1 << 20, ',') +
+                "\r\n"
+                ",,10:20:45,315,4,0.48 DM,\r\n"
+                "15.03.1997,11:00:00,11:05:18,318,53,6.36 DM,01901(2,3,5)-xxx");
   open();
   openFromMain(ID_LOG, [&] {
     using Row = std::vector<std::string>;

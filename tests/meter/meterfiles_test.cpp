@@ -209,6 +209,7 @@ TEST_F(MeterFiles, AProfileThatCannotBeWrittenIsReportedAloneAfterTheWindowHasGo
   EXPECT_EQ(caption, "");
   EXPECT_EQ(framesOnScreen, 1u);  // the box alone
   EXPECT_EQ(session.screen().stepsLeft(), 0u);
+  EXPECT_EQ(IApplication::current().exitCode(), 0);
 }
 
 // A profile the user may only read keeps its settings in force for the run (here: calls are

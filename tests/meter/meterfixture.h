@@ -11,6 +11,7 @@
 #include "meter/meterwindow.h"
 #include "platform/base/LocalClock.h"
 #include "platform/headless/HeadlessSession.h"
+#include "platform/window/IApplication.h"
 #include "resources/ProgramResources.h"
 #include "resources/ResourceIds.h"
 #include "tests/files/scratchdirectory.h"
@@ -28,6 +29,7 @@ class MeterTest : public scratchdirectory {
       field = IString();
     }
     pinTime(10, 15, 30);
+    IApplication::current().setExitCode(0);
   }
 
   void TearDown() override {

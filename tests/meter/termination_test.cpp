@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
+#include <string>
 
 #include "platform/window/IApplication.h"
 #include "platform/window/TerminationSignals.h"
@@ -73,6 +75,51 @@ TEST_F(Termination, ModalWindowsCloseFirstNewestFirstAndTheCallIsNotLogged) {
   EXPECT_FALSE(exists("TARVOKE.DAT"));
   EXPECT_EQ(settings, loaded);
   EXPECT_EQ(session.screen().stepsLeft(), 0u);
+}
+
+// Nobody may be there to answer a box when the session ends the program (a logout, a shutdown):
+// a profile that cannot be written is reported on standard error, and the exit code says so.
+TEST_F(Termination, ASignalEndsTheSessionWithoutABoxWhenTheSettingsCannotBeSaved) {
+  std::filesystem::create_directory("TARVOKE.INI");
+  openClosingOnTermination();
+  std::string box;
+  session.whenWaiting([&] { std::raise(SIGTERM); });
+  session.whenWaiting([&] {
+    box = session.messageBoxText();
+    session.enter();
+  });
+  IApplication::current().run();
+  testing::internal::CaptureStderr();
+  window.reset();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "CFG-Datei konnte nicht erstellt werden.\n");
+  EXPECT_EQ(box, "");
+  EXPECT_EQ(IApplication::current().exitCode(), meterwindow::settingsNotSavedExitCode);
+}
+
+// The box of a profile that cannot be written after Exit waits for OK; a signal while it is open
+// ends the program as a signal before it would have.
+TEST_F(Termination, ASignalWhileTheSettingsBoxIsOpenEndsTheProgram) {
+  std::filesystem::create_directory("TARVOKE.INI");
+  openClosingOnTermination();
+  std::string box;
+  bool answered = false;
+  session.whenWaiting([&] { clickMain(ID_EXIT); });
+  session.whenWaiting([&] {
+    box = session.messageBoxText();
+    std::raise(SIGHUP);
+  });
+  session.whenWaiting([&] {
+    answered = true;
+    session.enter();
+  });
+  IApplication::current().run();
+  testing::internal::CaptureStderr();
+  window.reset();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "CFG-Datei konnte nicht erstellt werden.\n");
+  EXPECT_EQ(box, "CFG-Datei konnte nicht erstellt werden.");
+  EXPECT_FALSE(answered);
+  EXPECT_EQ(session.system().frames().size(), 0u);
+  EXPECT_EQ(IApplication::current().exitCode(), meterwindow::settingsNotSavedExitCode);
 }
 
 // Signals that come while the program is busy count once; after the window is gone they change
