@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,36 @@ void UserInput::listEnter(HWND list) {
   }
   const WindowRecord& box = windows_.record(list);
   system_.postMessage(box.owner, WM_CONTROL, makeParameter(box.id, LN_ENTER), list);
+}
+
+void UserInput::listKey(HWND control, ListKey key, long pageRows) {
+  if (!takesInput(control)) {
+    return;
+  }
+  const WindowRecord& target = windows_.record(control);
+  std::optional<long> row;
+  if (target.kind == WindowKind::listBox) {
+    row = rowAfterKey(key, target.selection, static_cast<long>(target.items.size()), pageRows);
+  } else if (target.kind == WindowKind::container) {
+    row = rowAfterKey(key, target.container.selectedRow,
+                      static_cast<long>(target.container.rowCount()), pageRows);
+  }
+  if (row) {
+    select(control, *row);
+  }
+}
+
+void UserInput::listCharacter(HWND list, char typed) {
+  if (!takesInput(list)) {
+    return;
+  }
+  const WindowRecord& box = windows_.record(list);
+  if (box.kind != WindowKind::listBox) {
+    return;
+  }
+  if (std::optional<long> item = itemAfterCharacter(box.items, box.selection, typed)) {
+    select(list, *item);
+  }
 }
 
 void UserInput::spinText(HWND spin, const std::string& typed) {

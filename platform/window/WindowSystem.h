@@ -6,6 +6,7 @@
 
 #include "platform/base/Clock.h"
 #include "platform/window/IEvent.h"
+#include "platform/window/ListKeys.h"
 #include "platform/window/MessageQueue.h"
 #include "platform/window/PmTypes.h"
 #include "platform/window/Screen.h"
@@ -130,6 +131,13 @@ class WindowSystem {
   // A list box item or a container row.
   void inputSelect(HWND control, long index) { input_.select(control, index); }
   void inputListEnter(HWND list) { input_.listEnter(list); }
+  // A key of a list box or a container moves the selection as `rowAfterKey` says; a list showing
+  // `pageRows` rows at once. A list box notifies its frame as for a click.
+  void inputListKey(HWND control, ListKey key, long pageRows) {
+    input_.listKey(control, key, pageRows);
+  }
+  // A character typed in a list box (code page 850) selects as `itemAfterCharacter` says.
+  void inputListCharacter(HWND list, char typed) { input_.listCharacter(list, typed); }
   void inputSpinText(HWND spin, const std::string& typed) { input_.spinText(spin, typed); }
   // +1 up, -1 down.
   void inputSpinArrow(HWND spin, int direction) { input_.spinArrow(spin, direction); }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/window/ICommandHandler.h"
 #include "platform/window/IFrameWindow.h"
 #include "platform/window/IMessageBox.h"
+#include "platform/window/ISelectHandler.h"
 #include "platform/window/ITitle.h"
 
 namespace {
@@ -338,6 +340,60 @@ TEST_F(WindowSystemTest, AListSelectionNotifiesItsFrame) {
   session.select(listId, 7);  // no such item
   EXPECT_EQ(list.selection(), 2);
   EXPECT_EQ(session.system().queuedMessages(), 1u);
+}
+
+// The keys and typed characters of a list box select as a click does: the frame hears of every
+// new selection, and of none when the selection stays or the list is disabled.
+TEST_F(WindowSystemTest, AListBoxsKeysAndTypedCharactersSelectLikeAClick) {
+  IFrameWindow frame(testDialogId);
+  frame.show();
+  IListBox list(listId, &frame);
+  for (const char* item : {"Ort", "Region 50km", "Region 200km", "D1", "D2", "Euro I", "Welt I"}) {
+    list.add(IListBox::end, item);
+  }
+  class Selections : public ISelectHandler {
+   public:
+    explicit Selections(const IListBox& list) : list_(list) {}
+    Boolean onSelect(IControlEvent& event) override {
+      if (event.controlId() == listId && event.notificationId() == LN_SELECT) {
+        selected.push_back(list_.selection());
+      }
+      return true;
+    }
+    std::vector<long> selected;
+
+   private:
+    const IListBox& list_;
+  } selections(list);
+  selections.handleEventsFor(&frame);
+  list.select(0);
+  session.pump();
+  selections.selected.clear();
+
+  constexpr long pageRows = 3;  // a page moves by 2 items
+  const std::function<void()> inputs[] = {
+      [&] { session.listKey(listId, ListKey::end, pageRows); },
+      [&] { session.listKey(listId, ListKey::end, pageRows); },  // stays: no notification
+      [&] { session.listKey(listId, ListKey::pageUp, pageRows); },
+      [&] { session.listKey(listId, ListKey::home, pageRows); },
+      [&] { session.listKey(listId, ListKey::pageDown, pageRows); },
+      [&] { session.listKey(listId, ListKey::down, pageRows); },
+      [&] { session.typeInList(listId, 'r'); },
+      [&] { session.typeInList(listId, 'R'); },
+      [&] { session.typeInList(listId, 'r'); },  // round to the first
+      [&] { session.typeInList(listId, 'x'); },  // no such item
+  };
+  for (const auto& input : inputs) {
+    input();
+    session.pump();
+  }
+  EXPECT_EQ(selections.selected, (std::vector<long>{6, 4, 0, 2, 3, 1, 2, 1}));
+
+  list.disable();
+  session.listKey(listId, ListKey::end, pageRows);
+  session.typeInList(listId, 'W');
+  EXPECT_EQ(session.system().queuedMessages(), 0u);
+  EXPECT_EQ(list.selection(), 1);
 }
 
 TEST_F(WindowSystemTest, WindowListEntriesKeepTheirTitleCutTo60) {
