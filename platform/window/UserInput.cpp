@@ -202,9 +202,34 @@ void UserInput::close(HWND frame) {
   }
 }
 
+// A frame that takes no input while a modal window is open: its owner, or a frame under it.
+bool UserInput::waitsForModal(HWND frame) const {
+  return windows_.exists(frame) && !takesInput(frame) && system_.modalFrame() != 0;
+}
+
 void UserInput::activate(HWND frame) {
-  if (windows_.exists(frame) && !takesInput(frame)) {
+  if (waitsForModal(frame)) {
     system_.activate(system_.modalFrame());
+  }
+}
+
+// A modal window that the user has minimised stays so: the window manager handed the focus on to
+// the frame under it, the user did not turn to that frame.
+void UserInput::windowManagerFocus(HWND frame) {
+  if (waitsForModal(frame) && !windows_.record(system_.modalFrame()).minimised) {
+    system_.activate(system_.modalFrame());
+  }
+}
+
+void UserInput::minimised(HWND frame, bool minimised) {
+  if (!windows_.exists(frame) || windows_.record(frame).kind != WindowKind::frame) {
+    return;
+  }
+  WindowRecord& target = windows_.edit(frame);
+  const bool cameBack = target.minimised && !minimised;
+  target.minimised = minimised;
+  if (cameBack) {
+    activate(frame);
   }
 }
 

@@ -31,11 +31,14 @@ class UserInput {
   void escape(HWND frame);
   void close(HWND frame);
   void activate(HWND frame);
+  void windowManagerFocus(HWND frame);
+  void minimised(HWND frame, bool minimised);
   HWND activeFrame() const;
 
  private:
   HWND controlWithFocus(HWND frame) const;
   HWND defaultButton(HWND frame) const;
+  bool waitsForModal(HWND frame) const;
   void postCommand(HWND control, ULONG commandId, ULONG source);
 
   WindowSystem& system_;

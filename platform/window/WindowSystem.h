@@ -110,7 +110,8 @@ class WindowSystem {
   bool isModal(HWND frame) const { return queue_.isModal(frame); }
   // The frame of the innermost modal run that is still shown; 0 when there is none.
   HWND modalFrame() const { return queue_.modalFrame(); }
-  // Brings a shown frame to the front with the keyboard focus back where it was in it.
+  // Brings a shown frame to the front, back on the screen if it was minimised, with the keyboard
+  // focus back where it was in it.
   void activate(HWND frame);
   size_t queuedMessages() const { return queue_.size(); }
 
@@ -149,8 +150,17 @@ class WindowSystem {
   void inputEnter(HWND frame) { input_.enter(frame); }
   void inputEscape(HWND frame) { input_.escape(frame); }
   void inputClose(HWND frame) { input_.close(frame); }
-  // The user clicked on the frame. A frame that waits for a modal one brings that one forward.
+  // The user turned to the frame: a click or a key in it. A frame that waits for a modal one
+  // brings the innermost modal frame forward, with the focus, back on the screen if the user had
+  // minimised it.
   void inputActivate(HWND frame) { input_.activate(frame); }
+  // The window manager gave the frame the keyboard focus: from its task bar or window list, or
+  // handed on from a window that went away. As inputActivate, except that a modal frame that the
+  // user has minimised stays so: the focus only fell to the frame under it.
+  void inputFocusedByWindowManager(HWND frame) { input_.windowManagerFocus(frame); }
+  // The window manager took the shown frame off the screen (minimised it) or brought it back. A
+  // frame that comes back while it waits for a modal one brings that one forward.
+  void inputMinimised(HWND frame, bool minimised) { input_.minimised(frame, minimised); }
   // The newest visible frame that takes input; 0 when none.
   HWND activeFrame() const { return input_.activeFrame(); }
 

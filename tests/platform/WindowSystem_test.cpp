@@ -543,6 +543,74 @@ TEST_F(NestedModalRuns, AClickOnAWaitingFrameBringsTheInnermostModalFrameForward
   dialog().showModally();
 }
 
+// The other ways back to a waiting frame: a key (as a click), the window manager's focus (its task
+// bar or window list), a restore after a minimise. A modal frame that the user minimised comes
+// back with a click or a key, not when the window manager only hands the focus on to its owner.
+TEST_F(NestedModalRuns, EveryWayBackToAWaitingFrameBringsTheModalFrameForward) {
+  struct Case {
+    const char* what;
+    bool dialogMinimised;
+    std::function<void(HWND)> wayBack;
+    bool comesForward;
+  };
+  WindowSystem& system = session.system();
+  const Case cases[] = {
+      {"a click or a key", false, [&](HWND frame) { system.inputActivate(frame); }, true},
+      {"the window manager's focus", false,
+       [&](HWND frame) { system.inputFocusedByWindowManager(frame); }, true},
+      {"restored after a minimise", false,
+       [&](HWND frame) {
+         system.inputMinimised(frame, true);
+         system.inputMinimised(frame, false);
+       },
+       true},
+      {"shown, never minimised", false, [&](HWND frame) { system.inputMinimised(frame, false); },
+       false},
+      {"a click or a key, the dialog minimised", true,
+       [&](HWND frame) { system.inputActivate(frame); }, true},
+      {"the focus handed on, the dialog minimised", true,
+       [&](HWND frame) { system.inputFocusedByWindowManager(frame); }, false},
+      {"restored with its minimised dialog", true,
+       [&](HWND frame) {
+         system.inputMinimised(frame, true);
+         system.inputMinimised(frame, false);
+       },
+       true},
+  };
+  session.whenWaiting([&] {
+    for (const Case& c : cases) {
+      system.inputMinimised(dialog().handle(), c.dialogMinimised);
+      system.setFocus(owner().handle());  // where the window manager put it
+      c.wayBack(owner().handle());
+      const bool forward = session.screen().focusedFrame() == dialog().handle();
+      EXPECT_EQ(forward, c.comesForward) << c.what;
+      EXPECT_EQ(session.record(dialog().handle()).minimised, c.dialogMinimised && !forward)
+          << c.what;
+    }
+    session.system().inputClick(session.control(okId));
+  });
+  dialog().showModally();
+}
+
+// An alarm box that comes while its owner is minimised gets the focus when the owner comes back.
+TEST_F(NestedModalRuns, ABoxThatCameWhileItsOwnerWasMinimisedComesForwardWithIt) {
+  session.whenWaiting([&] {
+    session.system().inputMinimised(owner().handle(), true);
+    IMessageBox(&owner()).show("alarm", MB_OK | MB_INFORMATION);
+    boxClosed = true;
+  });
+  session.whenWaiting([&] {
+    HWND box = session.activeFrame();
+    session.system().setFocus(owner().handle());
+    session.system().inputMinimised(owner().handle(), false);
+    EXPECT_EQ(session.screen().focusedFrame(), box);
+    session.enter();
+  });
+  session.whenWaiting([&] { session.system().inputClick(session.control(okId)); });
+  dialog().showModally();
+  EXPECT_TRUE(boxClosed);
+}
+
 // --- Enter and the default push button
 
 TEST_F(WindowSystemTest, EnterPressesTheDefaultButtonUnlessTheUserTurnedToAnother) {
