@@ -188,26 +188,20 @@ void FltkContainer::measureColumns(const ContainerView& view, bool columnsChange
   rowsMeasured_ = rowCount;
 }
 
-// The keys of a list: they select a row and bring it into view, or scroll sideways.
+// The keys of a list: the core moves the selection, the table brings it into view. Left and Right
+// scroll sideways.
 bool FltkContainer::takeListKey(int key) {
   if (key == FL_Left || key == FL_Right) {
     scrollSideways(key == FL_Right ? 1 : -1);
     return true;
   }
-  const std::optional<long> row =
-      rowAfterKey(key, windowRecord().container.selectedRow, rows(), fullyVisibleRows());
-  if (!row) {
+  const std::optional<ListKey> listKey = listKeyOf(key);
+  if (!listKey) {
     return false;
   }
-  selectByKey(*row);
-  return true;
-}
-
-void FltkContainer::selectByKey(long row) {
-  if (row != windowRecord().container.selectedRow) {
-    WindowSystem::instance().inputSelect(hwnd(), row);
-  }
+  WindowSystem::instance().inputListKey(hwnd(), *listKey, fullyVisibleRows());
   scrollToRow(windowRecord().container.selectedRow);
+  return true;
 }
 
 // Scrolls as little as it takes to show the whole row.

@@ -39,7 +39,6 @@ class FltkContainer : public Fl_Table, public FltkPeer {
   void measureColumns(const ContainerView& view, bool columnsChanged);
   void selectRowUnderPointer();
   bool takeListKey(int key);
-  void selectByKey(long row);
   void scrollToRow(long row);
   void scrollSideways(int direction);
   static void scrollTo(Fl_Scrollbar& bar, long position);

@@ -51,6 +51,7 @@ void FltkFrame::refresh(WindowAspect aspect) {
       if (shown() && frame.visible) {
         show();
         takeKeyboardFocus();
+        askToActivate(*this);
       }
       break;
     case WindowAspect::enabled:

@@ -2,6 +2,10 @@
 
 #include <FL/Fl.H>
 
+#include <algorithm>
+#include <optional>
+
+#include "platform/fltk/FltkListKeys.h"
 #include "platform/fltk/FltkLook.h"
 #include "platform/fltk/FltkText.h"
 #include "platform/window/WindowSystem.h"
@@ -12,6 +16,9 @@ FltkListBox::FltkListBox(HWND list) : Fl_Hold_Browser(0, 0, 1, 1), FltkPeer(list
   format_char(0);  // item texts are shown as they are
   when(FL_WHEN_CHANGED);
   callback(onSelect);
+  // The keys stay with the list when the user has used a scroll bar.
+  scrollbar.visible_focus(0);
+  hscrollbar.visible_focus(0);
 }
 
 void FltkListBox::refresh(WindowAspect aspect) {
@@ -34,12 +41,45 @@ int FltkListBox::handle(int event) {
   if (event != FL_FOCUS && event != FL_UNFOCUS && event != FL_SHOW && event != FL_HIDE) {
     showPendingItems();
   }
-  if (event == FL_KEYBOARD && (Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter)) {
-    WindowSystem::instance().setFocus(hwnd());
-    WindowSystem::instance().inputListEnter(hwnd());
+  if (event == FL_KEYBOARD && takeKey()) {
     return 1;
   }
+  if (event == FL_PUSH && Fl::focus() != this) {
+    take_focus();  // a click on an item or a scroll bar leaves the keys with the list
+  }
   return Fl_Hold_Browser::handle(event);
+}
+
+// Enter, the keys of a list and a typed character (without Ctrl or Alt) go to the core; any other
+// key (Tab among them) is left to the toolkit.
+bool FltkListBox::takeKey() {
+  WindowSystem& system = WindowSystem::instance();
+  const int key = Fl::event_key();
+  if (key == FL_Enter || key == FL_KP_Enter) {
+    system.setFocus(hwnd());
+    system.inputListEnter(hwnd());
+    return true;
+  }
+  if (const std::optional<ListKey> listKey = listKeyOf(key)) {
+    system.inputListKey(hwnd(), *listKey, rowsShown());
+  } else if (const std::optional<char> typed = typedCodePage850(Fl::event_text());
+             typed && !Fl::event_state(FL_CTRL | FL_ALT | FL_META)) {
+    system.inputListCharacter(hwnd(), *typed);
+  } else {
+    return false;
+  }
+  // Also when the selection stayed: the user may have scrolled it away.
+  if (value() > 0) {
+    make_visible(value());
+  }
+  return true;
+}
+
+// Whole items only.
+int FltkListBox::rowsShown() const {
+  int x, y, width, height;
+  bbox(x, y, width, height);
+  return std::max(1, height / std::max(1, incr_height()));
 }
 
 void FltkListBox::onSelect(Fl_Widget* widget, void*) {
@@ -85,7 +125,5 @@ void FltkListBox::showSelection() {
     return;
   }
   select(line);
-  if (!displayed(line)) {
-    middleline(line);
-  }
+  make_visible(line);
 }

@@ -4,8 +4,9 @@
 
 #include "platform/fltk/FltkPeer.h"
 
-// A list box with a single selection. The user's selection and Enter go to the core, which decides
-// what is selected; a selection made by the program shows without a notification.
+// A list box with a single selection. The user's selection, the keys of a list, a typed
+// character and Enter go to the core, which decides what is selected; the selected item is kept
+// in view. A selection made by the program shows without a notification.
 class FltkListBox : public Fl_Hold_Browser, public FltkPeer {
  public:
   explicit FltkListBox(HWND list);
@@ -19,6 +20,8 @@ class FltkListBox : public Fl_Hold_Browser, public FltkPeer {
 
  private:
   static void onSelect(Fl_Widget* list, void*);
+  bool takeKey();
+  int rowsShown() const;
   void showItems();
   void showPendingItems();
   void showSelection();

@@ -2,35 +2,21 @@
 
 #include <FL/Enumerations.H>
 
-#include <algorithm>
-
-std::optional<long> rowAfterKey(int key, long selected, long rows, long pageRows) {
-  if (rows <= 0) {
-    return std::nullopt;
-  }
-  const long page = std::max(1L, pageRows - 1);
-  long target;
+std::optional<ListKey> listKeyOf(int key) {
   switch (key) {
     case FL_Up:
-      target = selected - 1;
-      break;
+      return ListKey::up;
     case FL_Down:
-      target = selected + 1;
-      break;
+      return ListKey::down;
     case FL_Page_Up:
-      target = selected - page;
-      break;
+      return ListKey::pageUp;
     case FL_Page_Down:
-      target = selected + page;
-      break;
+      return ListKey::pageDown;
     case FL_Home:
-      target = 0;
-      break;
+      return ListKey::home;
     case FL_End:
-      target = rows - 1;
-      break;
+      return ListKey::end;
     default:
       return std::nullopt;
   }
-  return std::clamp(target, 0L, rows - 1);
 }

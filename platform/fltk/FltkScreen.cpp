@@ -163,9 +163,13 @@ IPoint FltkScreen::pointerPosition() const {
 }
 
 // Every event of the display passes here. A frame that owns a modal window takes no input from the
-// user, yet keeps its looks (its controls are not greyed); a click on it brings the modal window
-// forward.
+// user, yet keeps its looks (its controls are not greyed); a click or a key in it brings the modal
+// window forward. The core hears what the window manager does to a frame: it made it active, took
+// it off the screen (minimised it) or brought it back.
 int FltkScreen::dispatchEvent(int event, Fl_Window* window) {
+  if (auto* frame = dynamic_cast<FltkFrame*>(window); frame != nullptr) {
+    tellWindowManagerChange(event, *frame);
+  }
   if (isUserInput(event)) {
     Fl_Window* target = window;
     if (isKeyEvent(event) && Fl::focus() != nullptr) {
@@ -173,13 +177,41 @@ int FltkScreen::dispatchEvent(int event, Fl_Window* window) {
     }
     if (auto* frame = dynamic_cast<FltkFrame*>(target);
         frame != nullptr && !frame->acceptsInput()) {
-      if (event == FL_PUSH) {
+      if (event == FL_PUSH || event == FL_KEYBOARD) {
         WindowSystem::instance().inputActivate(frame->hwnd());
       }
       return 1;
     }
   }
   return Fl::handle_(event, window);
+}
+
+// FLTK's show and hide events of a top-level window are the display's maps and unmaps; the
+// program's own showing and hiding does not pass here. Without a window manager the focus follows
+// the pointer, which is not the window manager's doing.
+void FltkScreen::tellWindowManagerChange(int event, const FltkFrame& frame) {
+  WindowSystem& system = WindowSystem::instance();
+  bool windowManagerEvent = event == FL_HIDE || event == FL_SHOW || event == FL_FOCUS;
+  if (!windowManagerEvent || !system.exists(frame.hwnd())) {
+    return;
+  }
+  switch (event) {
+    case FL_HIDE:
+      if (system.record(frame.hwnd()).visible) {
+        system.inputMinimised(frame.hwnd(), true);
+      }
+      break;
+    case FL_SHOW:
+      system.inputMinimised(frame.hwnd(), false);
+      break;
+    case FL_FOCUS:
+      if (!focusCameWithPointer()) {
+        system.inputFocusedByWindowManager(frame.hwnd());
+      }
+      break;
+    default:
+      break;
+  }
 }
 
 FltkPeer* FltkScreen::peer(HWND window) const {

@@ -6,6 +6,7 @@
 
 #include "platform/window/Screen.h"
 
+class FltkFrame;
 class FltkPeer;
 class Fl_Window;
 
@@ -32,6 +33,7 @@ class FltkScreen : public IScreen {
 
  private:
   static int dispatchEvent(int event, Fl_Window* window);
+  static void tellWindowManagerChange(int event, const FltkFrame& frame);
   FltkPeer* peer(HWND window) const;
   FltkPeer* makePeer(HWND window) const;
   void showClient(HWND frame);

@@ -2,6 +2,7 @@
 
 #include <FL/fl_utf8.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -42,6 +43,25 @@ std::string utf8FromCodePage850(std::string_view text) {
     utf8.append(encoded, static_cast<std::size_t>(length));
   }
   return utf8;
+}
+
+std::optional<char> typedCodePage850(std::string_view utf8) {
+  if (utf8.empty()) {
+    return std::nullopt;
+  }
+  int length = 0;
+  const unsigned codePoint = fl_utf8decode(utf8.data(), utf8.data() + utf8.size(), &length);
+  if (static_cast<std::size_t>(length) != utf8.size() || codePoint < 0x20 || codePoint == 0x7F) {
+    return std::nullopt;
+  }
+  if (codePoint < 0x80) {
+    return static_cast<char>(codePoint);
+  }
+  const auto* found = std::find(upperHalf.begin(), upperHalf.end(), codePoint);
+  if (found == upperHalf.end()) {
+    return std::nullopt;
+  }
+  return static_cast<char>(0x80 + (found - upperHalf.begin()));
 }
 
 std::string plainLabel(std::string_view text) {

@@ -1,6 +1,7 @@
 #include "platform/fltk/FltkX11.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_Widget.H>
 #include <FL/Fl_Window.H>
 #include <FL/fl_ask.H>
 #include <FL/x.H>
@@ -68,6 +69,22 @@ void setAtomProperty(Window xid, const char* property, const std::vector<Atom>& 
                   static_cast<int>(values.size()));
 }
 
+// Whether a window manager that follows the desktop's conventions runs now.
+bool windowManagerRuns(Atom supportingWm) {
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long left = 0;
+  unsigned char* data = nullptr;
+  int status = XGetWindowProperty(fl_display, RootWindow(fl_display, fl_screen), supportingWm, 0, 1,
+                                  False, XA_WINDOW, &type, &format, &count, &left, &data);
+  bool runs = status == Success && type == XA_WINDOW && count == 1;
+  if (data != nullptr) {
+    XFree(data);
+  }
+  return runs;
+}
+
 }  // namespace
 
 void openDisplay() {
@@ -100,6 +117,33 @@ void askToSkipTaskbar(Fl_Window& window, bool skip) {
   message.xclient.data.l[3] = sourceIsApplication;
   XSendEvent(fl_display, RootWindow(fl_display, fl_screen), False,
              SubstructureRedirectMask | SubstructureNotifyMask, &message);
+}
+
+void askToActivate(Fl_Window& window) {
+  Window xid = fl_xid(&window);
+  static const Atom supportingWm = XInternAtom(fl_display, "_NET_SUPPORTING_WM_CHECK", False);
+  static const Atom activeWindow = XInternAtom(fl_display, "_NET_ACTIVE_WINDOW", False);
+  if (xid == 0 || !windowManagerRuns(supportingWm)) {
+    return;
+  }
+  Fl_Window* focused = Fl::focus() != nullptr ? Fl::focus()->top_window() : nullptr;
+  XEvent message{};
+  message.xclient.type = ClientMessage;
+  message.xclient.window = xid;
+  message.xclient.message_type = activeWindow;
+  message.xclient.format = 32;
+  message.xclient.data.l[0] = sourceIsApplication;
+  message.xclient.data.l[1] = static_cast<long>(fl_event_time);
+  message.xclient.data.l[2] = focused != nullptr ? static_cast<long>(fl_xid(focused)) : 0;
+  XSendEvent(fl_display, RootWindow(fl_display, fl_screen), False,
+             SubstructureRedirectMask | SubstructureNotifyMask, &message);
+  XFlush(fl_display);
+}
+
+bool focusCameWithPointer() {
+  return fl_xevent != nullptr && fl_xevent->type == FocusIn &&
+         (fl_xevent->xfocus.detail == NotifyPointer ||
+          fl_xevent->xfocus.detail == NotifyPointerRoot);
 }
 
 void showWithHints(Fl_Window& window, const WindowManagerHints& hints) {

@@ -19,6 +19,14 @@ void ringDisplayBell();
 // must be shown. Without a window manager nothing happens.
 void askToSkipTaskbar(Fl_Window& window, bool skip);
 
+// Asks the window manager to make the shown `window` the active one, with the keyboard focus, as
+// the user's own request. Without a window manager nothing happens: the focus follows the pointer.
+void askToActivate(Fl_Window& window);
+
+// Whether the focus event being handled came only because the pointer moved into the window (no
+// window manager: the focus follows the pointer), not because the window was made active.
+bool focusCameWithPointer();
+
 // What a frame tells the window manager about itself.
 struct WindowManagerHints {
   Fl_Window* transientFor = nullptr;  // the owner: kept below the frame, minimised with it

@@ -54,6 +54,11 @@ class HeadlessSession {
   void click(ULONG id) { system().inputClick(control(id)); }
   void select(ULONG id, long index) { system().inputSelect(control(id), index); }
   void type(ULONG id, const std::string& text) { system().inputSpinText(control(id), text); }
+  // A key of a list that shows `pageRows` rows at once, and a character typed into a list box.
+  void listKey(ULONG id, ListKey key, long pageRows) {
+    system().inputListKey(control(id), key, pageRows);
+  }
+  void typeInList(ULONG id, char typed) { system().inputListCharacter(control(id), typed); }
   void enter() { system().inputEnter(activeFrame()); }
   void escape() { system().inputEscape(activeFrame()); }
   void closeActive() { system().inputClose(activeFrame()); }

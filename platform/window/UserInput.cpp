@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,36 @@ void UserInput::listEnter(HWND list) {
   }
   const WindowRecord& box = windows_.record(list);
   system_.postMessage(box.owner, WM_CONTROL, makeParameter(box.id, LN_ENTER), list);
+}
+
+void UserInput::listKey(HWND control, ListKey key, long pageRows) {
+  if (!takesInput(control)) {
+    return;
+  }
+  const WindowRecord& target = windows_.record(control);
+  std::optional<long> row;
+  if (target.kind == WindowKind::listBox) {
+    row = rowAfterKey(key, target.selection, static_cast<long>(target.items.size()), pageRows);
+  } else if (target.kind == WindowKind::container) {
+    row = rowAfterKey(key, target.container.selectedRow,
+                      static_cast<long>(target.container.rowCount()), pageRows);
+  }
+  if (row) {
+    select(control, *row);
+  }
+}
+
+void UserInput::listCharacter(HWND list, char typed) {
+  if (!takesInput(list)) {
+    return;
+  }
+  const WindowRecord& box = windows_.record(list);
+  if (box.kind != WindowKind::listBox) {
+    return;
+  }
+  if (std::optional<long> item = itemAfterCharacter(box.items, box.selection, typed)) {
+    select(list, *item);
+  }
 }
 
 void UserInput::spinText(HWND spin, const std::string& typed) {
@@ -171,9 +202,34 @@ void UserInput::close(HWND frame) {
   }
 }
 
+// A frame that takes no input while a modal window is open: its owner, or a frame under it.
+bool UserInput::waitsForModal(HWND frame) const {
+  return windows_.exists(frame) && !takesInput(frame) && system_.modalFrame() != 0;
+}
+
 void UserInput::activate(HWND frame) {
-  if (windows_.exists(frame) && !takesInput(frame)) {
+  if (waitsForModal(frame)) {
     system_.activate(system_.modalFrame());
+  }
+}
+
+// A modal window that the user has minimised stays so: the window manager handed the focus on to
+// the frame under it, the user did not turn to that frame.
+void UserInput::windowManagerFocus(HWND frame) {
+  if (waitsForModal(frame) && !windows_.record(system_.modalFrame()).minimised) {
+    system_.activate(system_.modalFrame());
+  }
+}
+
+void UserInput::minimised(HWND frame, bool minimised) {
+  if (!windows_.exists(frame) || windows_.record(frame).kind != WindowKind::frame) {
+    return;
+  }
+  WindowRecord& target = windows_.edit(frame);
+  const bool cameBack = target.minimised && !minimised;
+  target.minimised = minimised;
+  if (cameBack) {
+    activate(frame);
   }
 }
 

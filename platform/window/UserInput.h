@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/window/ListKeys.h"
 #include "platform/window/PmTypes.h"
 
 class WindowSystem;
@@ -21,6 +22,8 @@ class UserInput {
   void click(HWND control);
   void select(HWND control, long index);
   void listEnter(HWND list);
+  void listKey(HWND control, ListKey key, long pageRows);
+  void listCharacter(HWND list, char typed);
   void spinText(HWND spin, const std::string& typed);
   void spinArrow(HWND spin, int direction);
   void focus(HWND control);
@@ -28,11 +31,14 @@ class UserInput {
   void escape(HWND frame);
   void close(HWND frame);
   void activate(HWND frame);
+  void windowManagerFocus(HWND frame);
+  void minimised(HWND frame, bool minimised);
   HWND activeFrame() const;
 
  private:
   HWND controlWithFocus(HWND frame) const;
   HWND defaultButton(HWND frame) const;
+  bool waitsForModal(HWND frame) const;
   void postCommand(HWND control, ULONG commandId, ULONG source);
 
   WindowSystem& system_;

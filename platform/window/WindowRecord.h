@@ -79,6 +79,8 @@ struct WindowRecord {
   // frames: the user put the focus there (Tab, an arrow or the mouse), not the program or toolkit
   bool focusChosenByUser = false;
   bool inWindowList = false;
+  // frames: shown, yet the window manager has taken it off the screen (minimised it)
+  bool minimised = false;
   std::vector<HWND> children;       // in creation (tab) order
   std::vector<IHandler*> handlers;  // in attach order; the last is asked first
   IWindow* object = nullptr;        // the window object that stands for this window, if any

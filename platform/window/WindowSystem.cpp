@@ -152,7 +152,9 @@ void WindowSystem::setEnabled(HWND window, bool enabled) {
 }
 
 void WindowSystem::setVisible(HWND window, bool visible) {
-  windows_.edit(window).visible = visible;
+  WindowRecord& target = windows_.edit(window);
+  target.visible = visible;
+  target.minimised = false;  // a frame that the program shows again shows on the screen
   windows_.changed(window, WindowAspect::visible);
 }
 
@@ -366,6 +368,7 @@ void WindowSystem::defaultProcessing(IEvent& event) {
 
 void WindowSystem::activate(HWND frame) {
   if (exists(frame) && record(frame).visible) {
+    windows_.edit(frame).minimised = false;  // the screen brings it back
     windows_.changed(frame, WindowAspect::focus);
   }
 }

@@ -6,6 +6,7 @@
 
 #include "platform/base/Clock.h"
 #include "platform/window/IEvent.h"
+#include "platform/window/ListKeys.h"
 #include "platform/window/MessageQueue.h"
 #include "platform/window/PmTypes.h"
 #include "platform/window/Screen.h"
@@ -109,7 +110,8 @@ class WindowSystem {
   bool isModal(HWND frame) const { return queue_.isModal(frame); }
   // The frame of the innermost modal run that is still shown; 0 when there is none.
   HWND modalFrame() const { return queue_.modalFrame(); }
-  // Brings a shown frame to the front with the keyboard focus back where it was in it.
+  // Brings a shown frame to the front, back on the screen if it was minimised, with the keyboard
+  // focus back where it was in it.
   void activate(HWND frame);
   size_t queuedMessages() const { return queue_.size(); }
 
@@ -130,6 +132,13 @@ class WindowSystem {
   // A list box item or a container row.
   void inputSelect(HWND control, long index) { input_.select(control, index); }
   void inputListEnter(HWND list) { input_.listEnter(list); }
+  // A key of a list box or a container moves the selection as `rowAfterKey` says; a list showing
+  // `pageRows` rows at once. A list box notifies its frame as for a click.
+  void inputListKey(HWND control, ListKey key, long pageRows) {
+    input_.listKey(control, key, pageRows);
+  }
+  // A character typed in a list box (code page 850) selects as `itemAfterCharacter` says.
+  void inputListCharacter(HWND list, char typed) { input_.listCharacter(list, typed); }
   void inputSpinText(HWND spin, const std::string& typed) { input_.spinText(spin, typed); }
   // +1 up, -1 down.
   void inputSpinArrow(HWND spin, int direction) { input_.spinArrow(spin, direction); }
@@ -141,8 +150,17 @@ class WindowSystem {
   void inputEnter(HWND frame) { input_.enter(frame); }
   void inputEscape(HWND frame) { input_.escape(frame); }
   void inputClose(HWND frame) { input_.close(frame); }
-  // The user clicked on the frame. A frame that waits for a modal one brings that one forward.
+  // The user turned to the frame: a click or a key in it. A frame that waits for a modal one
+  // brings the innermost modal frame forward, with the focus, back on the screen if the user had
+  // minimised it.
   void inputActivate(HWND frame) { input_.activate(frame); }
+  // The window manager gave the frame the keyboard focus: from its task bar or window list, or
+  // handed on from a window that went away. As inputActivate, except that a modal frame that the
+  // user has minimised stays so: the focus only fell to the frame under it.
+  void inputFocusedByWindowManager(HWND frame) { input_.windowManagerFocus(frame); }
+  // The window manager took the shown frame off the screen (minimised it) or brought it back. A
+  // frame that comes back while it waits for a modal one brings that one forward.
+  void inputMinimised(HWND frame, bool minimised) { input_.minimised(frame, minimised); }
   // The newest visible frame that takes input; 0 when none.
   HWND activeFrame() const { return input_.activeFrame(); }
 

@@ -1,8 +1,10 @@
-// The real screen's texts: code page 850 becomes UTF-8, and FLTK's own label marks are escaped so
-// that a label reads as the program wrote it ('&' only where FLTK reads it: in buttons).
+// The real screen's texts: code page 850 becomes UTF-8 and a typed key the other way, and FLTK's
+// own label marks are escaped so that a label reads as the program wrote it ('&' only where FLTK
+// reads it: in buttons).
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "platform/fltk/FltkText.h"
@@ -43,6 +45,32 @@ TEST(CodePage850, EveryByteGivesValidUtf8OfOneCharacter) {
     for (std::size_t i = 1; i < utf8.size(); ++i) {
       EXPECT_EQ(static_cast<unsigned char>(utf8[i]) & 0xC0, 0x80) << byte;
     }
+  }
+}
+
+TEST(CodePage850, ATypedKeyIsOnePrintableCharacter) {
+  struct Case {
+    const char* what;
+    std::string typed;  // UTF-8
+    std::optional<char> expected;
+  };
+  const Case cases[] = {
+      {"a letter", "e", 'e'},
+      {"a capital", "W", 'W'},
+      {"a digit", "0", '0'},
+      {"a blank", " ", ' '},
+      {"an umlaut", "\u00E4", '\x84'},
+      {"a capital umlaut", "\u00D6", '\x99'},
+      {"the last byte", "\u00A0", '\xFF'},
+      {"nothing typed", "", std::nullopt},
+      {"Tab", "\t", std::nullopt},
+      {"Escape", "\x1B", std::nullopt},
+      {"Delete", "\x7F", std::nullopt},
+      {"two characters", "ab", std::nullopt},
+      {"not in the code page", "\u20AC", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(typedCodePage850(c.typed), c.expected) << c.what;
   }
 }
 

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/window/IApplication.h"
 #include "platform/window/IMessageBox.h"
 #include "tariffs/TariffZones.h"
+#include "tariffs/tariff.h"
 #include "tests/meter/meterfixture.h"
 
 namespace {
@@ -136,6 +139,44 @@ TEST_F(MeterWindow, TheZoneListTakesNoSelectionDuringACall) {
   session.pump();
   EXPECT_EQ(session.record(session.control(frame(), ID_ZONELIST)).selection, 0);
   EXPECT_EQ(window->unitTenths, 900u);
+}
+
+// Home, End, Page Up, Page Down and a typed character select a zone as a click does: the unit of
+// the new zone shows at once. During a call the list takes no key.
+TEST_F(MeterWindow, TheZoneListsKeysSelectAZoneAsAClickDoes) {
+  open();
+  constexpr long pageRows = 5;  // a page moves by 4 zones
+  struct Step {
+    const char* what;
+    std::function<void()> input;
+    long zone;
+  };
+  const Step steps[] = {
+      {"End", [&] { session.listKey(ID_ZONELIST, ListKey::end, pageRows); }, 20},
+      {"Page Up", [&] { session.listKey(ID_ZONELIST, ListKey::pageUp, pageRows); }, 16},
+      {"Home", [&] { session.listKey(ID_ZONELIST, ListKey::home, pageRows); }, 0},
+      {"Page Down", [&] { session.listKey(ID_ZONELIST, ListKey::pageDown, pageRows); }, 4},
+      {"e: E-Plus!", [&] { session.typeInList(ID_ZONELIST, 'e'); }, 8},
+      {"E again: Euro I", [&] { session.typeInList(ID_ZONELIST, 'E'); }, 9},
+      {"e again: Euro II", [&] { session.typeInList(ID_ZONELIST, 'e'); }, 10},
+      {"e again: round to E-Plus!", [&] { session.typeInList(ID_ZONELIST, 'e'); }, 8},
+  };
+  for (const Step& step : steps) {
+    step.input();
+    session.pump();
+    EXPECT_EQ(session.record(session.control(frame(), ID_ZONELIST)).selection, step.zone)
+        << step.what;
+    const int unitTenths = tariff().unitLength(static_cast<int>(step.zone));
+    EXPECT_EQ(window->unitTenths, static_cast<std::uint32_t>(unitTenths)) << step.what;
+  }
+  EXPECT_EQ(field(ID_SECONDSPERUNITFIELD), "5.3");  // E-Plus!: 53 tenths at 10:15 on a workday
+
+  startAndRun(2);
+  session.listKey(ID_ZONELIST, ListKey::home, pageRows);
+  session.typeInList(ID_ZONELIST, 'w');
+  session.pump();
+  EXPECT_EQ(session.record(session.control(frame(), ID_ZONELIST)).selection, 8);
+  EXPECT_EQ(window->unitTenths, 53u);
 }
 
 // Zone 0 goes from 150 to 90 seconds at 09:00 on a workday: the running unit counts down

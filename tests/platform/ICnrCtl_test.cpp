@@ -1,5 +1,5 @@
 // A container's rows as the screen sees them: read from the objects themselves, in the order they
-// were added, and selectable by the user.
+// were added, and selectable by the user with the mouse and the keys.
 
 #include "platform/controls/ICnrCtl.h"
 
@@ -67,6 +67,23 @@ TEST_F(ContainerTest, RowsAddedLaterShowAndCanBeSelected) {
   session.system().inputSelect(container->handle(), 1);
   EXPECT_EQ(view().selectedRow, 1);
   EXPECT_EQ(view().cell(1, 0), "second");
+}
+
+TEST_F(ContainerTest, TheKeysOfAListMoveItsSelection) {
+  for (const char* name : {"a", "b", "c", "d", "e"}) {
+    container->addObject(new SampleRow(name, ""));
+  }
+  const struct {
+    ListKey key;
+    long selected;
+  } steps[] = {{ListKey::down, 0}, {ListKey::end, 4},      {ListKey::pageUp, 2},
+               {ListKey::up, 1},   {ListKey::pageDown, 3}, {ListKey::home, 0}};
+  for (const auto& step : steps) {
+    session.system().inputListKey(container->handle(), step.key, 3);
+    EXPECT_EQ(view().selectedRow, step.selected);
+  }
+  session.system().inputListCharacter(container->handle(), 'c');  // a list box's alone
+  EXPECT_EQ(view().selectedRow, 0);
 }
 
 }  // namespace

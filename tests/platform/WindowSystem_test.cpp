@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/window/ICommandHandler.h"
 #include "platform/window/IFrameWindow.h"
 #include "platform/window/IMessageBox.h"
+#include "platform/window/ISelectHandler.h"
 #include "platform/window/ITitle.h"
 
 namespace {
@@ -340,6 +342,60 @@ TEST_F(WindowSystemTest, AListSelectionNotifiesItsFrame) {
   EXPECT_EQ(session.system().queuedMessages(), 1u);
 }
 
+// The keys and typed characters of a list box select as a click does: the frame hears of every
+// new selection, and of none when the selection stays or the list is disabled.
+TEST_F(WindowSystemTest, AListBoxsKeysAndTypedCharactersSelectLikeAClick) {
+  IFrameWindow frame(testDialogId);
+  frame.show();
+  IListBox list(listId, &frame);
+  for (const char* item : {"Ort", "Region 50km", "Region 200km", "D1", "D2", "Euro I", "Welt I"}) {
+    list.add(IListBox::end, item);
+  }
+  class Selections : public ISelectHandler {
+   public:
+    explicit Selections(const IListBox& list) : list_(list) {}
+    Boolean onSelect(IControlEvent& event) override {
+      if (event.controlId() == listId && event.notificationId() == LN_SELECT) {
+        selected.push_back(list_.selection());
+      }
+      return true;
+    }
+    std::vector<long> selected;
+
+   private:
+    const IListBox& list_;
+  } selections(list);
+  selections.handleEventsFor(&frame);
+  list.select(0);
+  session.pump();
+  selections.selected.clear();
+
+  constexpr long pageRows = 3;  // a page moves by 2 items
+  const std::function<void()> inputs[] = {
+      [&] { session.listKey(listId, ListKey::end, pageRows); },
+      [&] { session.listKey(listId, ListKey::end, pageRows); },  // stays: no notification
+      [&] { session.listKey(listId, ListKey::pageUp, pageRows); },
+      [&] { session.listKey(listId, ListKey::home, pageRows); },
+      [&] { session.listKey(listId, ListKey::pageDown, pageRows); },
+      [&] { session.listKey(listId, ListKey::down, pageRows); },
+      [&] { session.typeInList(listId, 'r'); },
+      [&] { session.typeInList(listId, 'R'); },
+      [&] { session.typeInList(listId, 'r'); },  // round to the first
+      [&] { session.typeInList(listId, 'x'); },  // no such item
+  };
+  for (const auto& input : inputs) {
+    input();
+    session.pump();
+  }
+  EXPECT_EQ(selections.selected, (std::vector<long>{6, 4, 0, 2, 3, 1, 2, 1}));
+
+  list.disable();
+  session.listKey(listId, ListKey::end, pageRows);
+  session.typeInList(listId, 'W');
+  EXPECT_EQ(session.system().queuedMessages(), 0u);
+  EXPECT_EQ(list.selection(), 1);
+}
+
 TEST_F(WindowSystemTest, WindowListEntriesKeepTheirTitleCutTo60) {
   IFrameWindow frame(testDialogId);
   ITitle title(&frame);
@@ -485,6 +541,74 @@ TEST_F(NestedModalRuns, AClickOnAWaitingFrameBringsTheInnermostModalFrameForward
   });
   session.whenWaiting([&] { session.system().inputClick(session.control(okId)); });
   dialog().showModally();
+}
+
+// The other ways back to a waiting frame: a key (as a click), the window manager's focus (its task
+// bar or window list), a restore after a minimise. A modal frame that the user minimised comes
+// back with a click or a key, not when the window manager only hands the focus on to its owner.
+TEST_F(NestedModalRuns, EveryWayBackToAWaitingFrameBringsTheModalFrameForward) {
+  struct Case {
+    const char* what;
+    bool dialogMinimised;
+    std::function<void(HWND)> wayBack;
+    bool comesForward;
+  };
+  WindowSystem& system = session.system();
+  const Case cases[] = {
+      {"a click or a key", false, [&](HWND frame) { system.inputActivate(frame); }, true},
+      {"the window manager's focus", false,
+       [&](HWND frame) { system.inputFocusedByWindowManager(frame); }, true},
+      {"restored after a minimise", false,
+       [&](HWND frame) {
+         system.inputMinimised(frame, true);
+         system.inputMinimised(frame, false);
+       },
+       true},
+      {"shown, never minimised", false, [&](HWND frame) { system.inputMinimised(frame, false); },
+       false},
+      {"a click or a key, the dialog minimised", true,
+       [&](HWND frame) { system.inputActivate(frame); }, true},
+      {"the focus handed on, the dialog minimised", true,
+       [&](HWND frame) { system.inputFocusedByWindowManager(frame); }, false},
+      {"restored with its minimised dialog", true,
+       [&](HWND frame) {
+         system.inputMinimised(frame, true);
+         system.inputMinimised(frame, false);
+       },
+       true},
+  };
+  session.whenWaiting([&] {
+    for (const Case& c : cases) {
+      system.inputMinimised(dialog().handle(), c.dialogMinimised);
+      system.setFocus(owner().handle());  // where the window manager put it
+      c.wayBack(owner().handle());
+      const bool forward = session.screen().focusedFrame() == dialog().handle();
+      EXPECT_EQ(forward, c.comesForward) << c.what;
+      EXPECT_EQ(session.record(dialog().handle()).minimised, c.dialogMinimised && !forward)
+          << c.what;
+    }
+    session.system().inputClick(session.control(okId));
+  });
+  dialog().showModally();
+}
+
+// An alarm box that comes while its owner is minimised gets the focus when the owner comes back.
+TEST_F(NestedModalRuns, ABoxThatCameWhileItsOwnerWasMinimisedComesForwardWithIt) {
+  session.whenWaiting([&] {
+    session.system().inputMinimised(owner().handle(), true);
+    IMessageBox(&owner()).show("alarm", MB_OK | MB_INFORMATION);
+    boxClosed = true;
+  });
+  session.whenWaiting([&] {
+    HWND box = session.activeFrame();
+    session.system().setFocus(owner().handle());
+    session.system().inputMinimised(owner().handle(), false);
+    EXPECT_EQ(session.screen().focusedFrame(), box);
+    session.enter();
+  });
+  session.whenWaiting([&] { session.system().inputClick(session.control(okId)); });
+  dialog().showModally();
+  EXPECT_TRUE(boxClosed);
 }
 
 // --- Enter and the default push button

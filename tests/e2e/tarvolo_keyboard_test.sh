@@ -1,0 +1,155 @@
+#!/bin/bash
+# The real program from the keyboard under Xvfb, with the call log on:
+#   1. the zone list's keys, without a window manager: End, Page Up, Home, Page Down, a typed
+#      letter, the same letter again (as a capital too), and round to the first such zone; each
+#      selects the zone in which the next call is logged;
+#   2. under icewm, with a modal window open, every way back to the main window brings the modal
+#      window forward with the focus: the task bar's restore of the minimised main window and a
+#      map of it after a minimise (Setup), the task bar's activation of the main window (product
+#      information), a key in the main window while the call-log window is minimised (which stays
+#      minimised until then), and an alarm box that came while the main window was minimised.
+# Usage: tarvolo_keyboard_test.sh TARVOLO WMCLOSE OUTDIR
+source "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
+e2e_require_tools xprop icewm
+e2e_run_under_xvfb "$0" "$@"
+
+tarvolo=$1
+wmclose=$2
+out=$3
+mkdir -p "$out"
+
+# Button centres inside the main window; the zone list's scroll bar: a click on its upper arrow
+# gives the list the keys without choosing a zone.
+startX=35 stopX=91 logX=147 setupX=203 infoX=259 exitX=315 buttonY=134
+zoneScrollX=334 zoneScrollY=14
+
+lines() { if [[ -f TARVOKE.DAT ]]; then wc -l < TARVOKE.DAT; else echo 0; fi; }
+title_is() { [[ $(e2e_title "$main") == "$1" ]]; }
+# The shown windows titled like the main window, other than the main window: message boxes.
+boxes() { e2e_other_windows "$main" '^Tarvolo 2\.0'; }
+no_boxes() { ! boxes >/dev/null; }
+
+# A call from Start to Stop; prints the zone it is logged in. Stop takes a press once the call has
+# started: it is pressed until the call is logged (a press while it is disabled does nothing).
+call() {
+  local before deadline=$((SECONDS + E2E_TIMEOUT))
+  before=$(lines)
+  e2e_click "$main" $startX $buttonY
+  until (($(lines) > before)); do
+    ((SECONDS < deadline)) || e2e_fail "no call logged within ${E2E_TIMEOUT}s"
+    e2e_click "$main" $stopX $buttonY
+    sleep 0.05
+  done
+  tail -n 1 TARVOKE.DAT | tr -d '\r' | sed 's/.*,//'
+}
+
+# Sends KEY to the zone list and checks the zone of the next call.   zone_key KEY ZONE
+zone_key() {
+  local key=$1 expected=$2 zone
+  e2e_click "$main" $zoneScrollX $zoneScrollY
+  e2e_key "$main" "$key"
+  zone=$(call)
+  [[ $zone == "$expected" ]] || e2e_fail "$key: the call was logged in '$zone', not '$expected'"
+  e2e_note "$key: $zone"
+}
+
+# --- 1. the zone list's keys
+e2e_note "the zone list's keys"
+cd "$(mktemp -d)"
+printf '\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\1\0\0\0' > TARVOKE.INI  # the call log on
+e2e_start "$out/tarvolo-keyboard-zones.out" "$tarvolo"
+main=$(e2e_find_window '^Tarvolo 2\.0') || exit 1
+# The list shows six zones: a page is five.
+zone_key End '01908-xxx'
+zone_key Prior '01803-xxx'
+zone_key Home 'Ort/City Bereich'
+zone_key Next 'C-Netz (Mobilbox)'
+zone_key e 'E-Plus!'
+zone_key shift+e 'Euro I'
+zone_key e 'Euro II'
+zone_key e 'E-Plus!'
+import -window "$main" "$out/tarvolo-keyboard-zones.png" || e2e_fail "no screenshot"
+e2e_wm_close "$wmclose" "$main"
+e2e_expect_exit "$E2E_PID" 0
+
+# --- 2. back to the modal window under icewm
+e2e_start_window_manager "$out/tarvolo-keyboard-icewm.out" icewm
+cd "$(mktemp -d)"
+# An alarm message a minute into a call, the call log on; the clock runs ten times as fast.
+printf '\1\0\0\0\0\0\0\0\1\0\0\0\0\0\0\0\1\0\0\0' > TARVOKE.INI
+e2e_start_at '@1997-03-14 10:15:30 x10' "$out/tarvolo-keyboard-icewm-program.out" "$tarvolo"
+main=$(e2e_find_window '^Tarvolo 2\.0') || exit 1
+e2e_wait_ready "$main"
+
+# Opens the modal window of BUTTON; prints its id once it has the focus.
+open_modal() {
+  local button=$1 title=$2 window
+  e2e_click "$main" "$button" $buttonY
+  window=$(e2e_find_window "$title") || exit 1
+  e2e_wait_focus "$window"
+  echo "$window"
+}
+
+# Minimises the main window as its title bar's button would.
+minimise_main() {
+  xdotool windowminimize "$main"
+  e2e_wait_wm_state "$main" Iconic
+}
+
+e2e_note "Setup: the main window restored from the task bar"
+setup=$(open_modal $setupX '^Setup$')
+minimise_main
+xdotool windowactivate "$main"  # what the task bar sends
+e2e_wait_wm_state "$main" Normal
+e2e_wait_focus "$setup"
+
+e2e_note "Setup: the main window mapped again after a minimise"
+minimise_main
+xdotool windowmap "$main"
+e2e_wait_wm_state "$main" Normal
+e2e_wait_wm_state "$setup" Normal
+e2e_wait_focus "$setup"
+e2e_key "$setup" Return  # Setup's OK
+e2e_wait_window_gone '^Setup$'
+e2e_wait_ready "$main"
+
+e2e_note "product information: the main window activated from the task bar"
+info=$(open_modal $infoX '^Produkt Information$')
+xdotool windowactivate "$main"
+e2e_wait_focus "$info"
+e2e_key "$info" Return  # its OK
+e2e_wait_window_gone '^Produkt Information$'
+e2e_wait_ready "$main"
+
+e2e_note "the call-log window minimised, then a key in the main window"
+log=$(open_modal $logX '^Detail Modus$')
+xdotool windowminimize "$log"
+e2e_wait_wm_state "$log" Iconic
+e2e_wait_focus "$main"  # handed on by the window manager: the call-log window stays minimised
+[[ $(e2e_wm_state "$log") == Iconic ]] || e2e_fail "the minimised call-log window came back by itself"
+e2e_key "$main" a
+e2e_wait_wm_state "$log" Normal
+e2e_wait_focus "$log"
+e2e_wm_close "$wmclose" "$log"
+e2e_wait_window_gone '^Detail Modus$'
+e2e_wait_ready "$main"
+
+e2e_note "the alarm box that came while the main window was minimised"
+e2e_click "$main" $startX $buttonY
+e2e_wait_until "a call started" title_is 'Tarvolo 2.0 [0.12 DM]'
+minimise_main
+no_boxes || e2e_fail "the alarm box came before the main window was minimised"
+box=$(E2E_TIMEOUT=20 e2e_find_other_window "$main" '^Tarvolo 2\.0') || exit 1
+xdotool windowactivate "$main"
+e2e_wait_wm_state "$main" Normal
+e2e_wait_focus "$box"
+e2e_screenshot "$out/tarvolo-keyboard-alarm.png"
+e2e_key "$box" Return  # the box's OK
+e2e_wait_until "the alarm box gone after its OK" no_boxes
+e2e_wait_ready "$main"
+e2e_click "$main" $stopX $buttonY
+e2e_wait_for_line TARVOKE.DAT 'Ort/City Bereich'
+e2e_click "$main" $exitX $buttonY
+e2e_expect_exit "$E2E_PID" 0
+e2e_stop_window_manager
+e2e_note "passed"
