@@ -38,10 +38,21 @@ e2e_fail() {
   exit 1
 }
 
-# What was on the screen when a test failed: the windows shown, and where the focus was.
+# What was on the screen when a test failed: the windows shown, and where the focus was; or why
+# the display does not answer.
 e2e_describe_screen() {
   [[ -n ${DISPLAY:-} ]] || return 0
-  local window
+  local window refused lock=/tmp/.X${DISPLAY#:}-lock server
+  if ! refused=$(xdpyinfo 2>&1 >/dev/null); then
+    echo "screen: the display $DISPLAY does not answer: ${refused//$'\n'/ }"
+    if server=$(tr -d ' ' 2>/dev/null <"$lock") && [[ -n $server ]]; then
+      echo "screen: its server, process $server, $(kill -0 "$server" 2>/dev/null && echo runs ||
+        echo "has ended")"
+    else
+      echo "screen: no server holds the display (no $lock)"
+    fi
+    return 0
+  fi
   echo "screen: the focus on window $(printf '0x%x' "$(xdotool getwindowfocus 2>/dev/null)")"
   xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | sed -n 's/.*# /screen: the active window /p'
   for window in $(xdotool search --onlyvisible --name . 2>/dev/null); do
@@ -70,8 +81,10 @@ e2e_run_under_xvfb() {
   local script=$1
   shift
   # Tests that run side by side look for a free display from different numbers (xvfb-run -a
-  # moves on to the next number when a server fails to start).
-  E2E_INSIDE_XVFB=1 exec xvfb-run -n $((100 + RANDOM % 400)) -a -s "-screen 0 $E2E_SCREEN" \
+  # moves on to the next number when a server fails to start). -noreset: by default the server
+  # starts afresh when its last client leaves, and a client that connects in that moment (the
+  # window manager while the test polls for it, the next program after one ends) is refused.
+  E2E_INSIDE_XVFB=1 exec xvfb-run -n $((100 + RANDOM % 400)) -a -s "-noreset -screen 0 $E2E_SCREEN" \
     bash "$script" "$@"
 }
 

@@ -96,7 +96,7 @@ e2e_expect_exit "$E2E_PID" 0
 fresh
 seedProfile 0 0 0 0 0
 # A server of its own, on a free display that it writes into the file when it is ready.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>display >"$out/lost-xvfb.out" 2>&1 &
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>display >"$out/lost-xvfb.out" 2>&1 &
 server=$!
 E2E_PID=$server
 e2e_wait_for_line display '^[0-9]+$'
