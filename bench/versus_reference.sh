@@ -31,8 +31,6 @@ for program in "$tarvolo" "$xtiming" "$wmclose" "$E2E_WINSTATE" "$bare" "$getlin
   [[ -x $program ]] || e2e_fail "missing $program: build the Release tree first"
 done
 
-# Positions inside the main window (see tests/e2e/tarvolo_test.sh).
-startX=35 logX=147 buttonY=134
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

@@ -16,8 +16,7 @@ wmclose=$2
 out=$3
 mkdir -p "$out"
 
-# Button centres inside the main window; rows of the view (frame 2, heading 22, rows 18 pixels).
-startX=35 stopX=91 logX=147 buttonY=134
+# Rows of the view (frame 2, heading 22, rows 18 pixels).
 headingBottom=24 rowHeight=18 firstColumnX=4
 
 # CALLS lines of the call log, one a minute from 10:00 on 14 March 1997.

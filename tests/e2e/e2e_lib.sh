@@ -24,6 +24,9 @@ E2E_SCREEN=${E2E_SCREEN:-1024x768x24}
 E2E_TIMEOUT=${E2E_TIMEOUT:-10}  # seconds to wait for a window, a line, a process
 E2E_LIBFAKETIME=${E2E_LIBFAKETIME:-/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1}
 
+# The centres of the real program's buttons, inside its main window.
+startX=35 stopX=91 logX=147 setupX=203 infoX=259 exitX=315 buttonY=134
+
 # A sanitizer build of a program under test must not fail for the leaks of the font libraries.
 E2E_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$E2E_LIB_DIR/lsan.supp"

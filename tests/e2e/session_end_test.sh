@@ -41,9 +41,6 @@ fresh() {
   cd "$folder" || e2e_fail "cannot enter $folder"
 }
 
-# Button centres inside the main window (1024 x 768 screen).
-startX=35 stopX=91 logX=147 setupX=203 exitX=315 buttonY=134
-
 hexdump() { od -An -tx1 -v "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
 profileOf() { # five settings as the profile's hex bytes
   local value

@@ -18,9 +18,8 @@ wmclose=$2
 out=$3
 mkdir -p "$out"
 
-# Button centres inside the main window; the zone list's scroll bar: a click on its upper arrow
-# gives the list the keys without choosing a zone.
-startX=35 stopX=91 logX=147 setupX=203 infoX=259 exitX=315 buttonY=134
+# The zone list's scroll bar: a click on its upper arrow gives the list the keys without choosing
+# a zone.
 zoneScrollX=334 zoneScrollY=14
 
 lines() { if [[ -f TARVOKE.DAT ]]; then wc -l < TARVOKE.DAT; else echo 0; fi; }

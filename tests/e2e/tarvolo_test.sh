@@ -17,9 +17,6 @@ out=$3
 pinned='@1997-03-14 10:15:30 x10'
 mkdir -p "$out"
 
-# Button centres inside the main window (1024 x 768 screen).
-startX=35 stopX=91 setupX=203 exitX=315 buttonY=134
-
 hexdump() { od -An -tx1 -v "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
 
 # --- 1. first start, a logged call, the window manager's close

@@ -14,9 +14,6 @@ wmclose=$2
 out=$3
 mkdir -p "$out"
 
-# Button centres inside the main window.
-startX=35 stopX=91 logX=147 setupX=203 infoX=259 exitX=315 buttonY=134
-
 # The window manager's offer for WINDOW, once it has made one:
 #   expect_actions WINDOW MINIMISE SIZING   (yes|no each)
 expect_actions() {

@@ -26,8 +26,7 @@ out=$3
 pinned='@1997-03-14 10:15:30 x5'
 mkdir -p "$out"
 
-# Button centres inside the main window; a check box and OK inside Setup.
-stopX=91 logX=147 setupX=203 infoX=259 exitX=315 buttonY=134
+# A check box and OK inside Setup.
 setupToneX=30 setupToneY=72 setupOkX=45 setupOkY=204
 
 hexdump() { od -An -tx1 -v "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
