@@ -191,8 +191,7 @@ int FltkScreen::dispatchEvent(int event, Fl_Window* window) {
 // the pointer, which is not the window manager's doing.
 void FltkScreen::tellWindowManagerChange(int event, const FltkFrame& frame) {
   WindowSystem& system = WindowSystem::instance();
-  bool windowManagerEvent = event == FL_HIDE || event == FL_SHOW || event == FL_FOCUS;
-  if (!windowManagerEvent || !system.exists(frame.hwnd())) {
+  if (!system.exists(frame.hwnd())) {
     return;
   }
   switch (event) {

@@ -7,6 +7,8 @@
 #include <FL/x.H>
 #include <X11/Xatom.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <vector>
 
@@ -69,20 +71,17 @@ void setAtomProperty(Window xid, const char* property, const std::vector<Atom>& 
                   static_cast<int>(values.size()));
 }
 
-// Whether a window manager that follows the desktop's conventions runs now.
-bool windowManagerRuns(Atom supportingWm) {
-  Atom type = 0;
-  int format = 0;
-  unsigned long count = 0;
-  unsigned long left = 0;
-  unsigned char* data = nullptr;
-  int status = XGetWindowProperty(fl_display, RootWindow(fl_display, fl_screen), supportingWm, 0, 1,
-                                  False, XA_WINDOW, &type, &format, &count, &left, &data);
-  bool runs = status == Success && type == XA_WINDOW && count == 1;
-  if (data != nullptr) {
-    XFree(data);
-  }
-  return runs;
+// A request about `xid` to the window manager, as the desktop's conventions send it: to the root
+// window, where a window manager listens. Without one nobody takes it up.
+void askWindowManager(Window xid, Atom request, const std::array<long, 4>& data) {
+  XEvent message{};
+  message.xclient.type = ClientMessage;
+  message.xclient.window = xid;
+  message.xclient.message_type = request;
+  message.xclient.format = 32;
+  std::copy(data.begin(), data.end(), message.xclient.data.l);
+  XSendEvent(fl_display, RootWindow(fl_display, fl_screen), False,
+             SubstructureRedirectMask | SubstructureNotifyMask, &message);
 }
 
 }  // namespace
@@ -105,38 +104,23 @@ void askToSkipTaskbar(Fl_Window& window, bool skip) {
   if (xid == 0) {
     return;
   }
-  static const Atom state = XInternAtom(fl_display, "_NET_WM_STATE", False);
-  static const Atom skipTaskbar = XInternAtom(fl_display, "_NET_WM_STATE_SKIP_TASKBAR", False);
-  XEvent message{};
-  message.xclient.type = ClientMessage;
-  message.xclient.window = xid;
-  message.xclient.message_type = state;
-  message.xclient.format = 32;
-  message.xclient.data.l[0] = skip ? netWmStateAdd : netWmStateRemove;
-  message.xclient.data.l[1] = static_cast<long>(skipTaskbar);
-  message.xclient.data.l[3] = sourceIsApplication;
-  XSendEvent(fl_display, RootWindow(fl_display, fl_screen), False,
-             SubstructureRedirectMask | SubstructureNotifyMask, &message);
+  static const Atom state = atom("_NET_WM_STATE");
+  static const Atom skipTaskbar = atom("_NET_WM_STATE_SKIP_TASKBAR");
+  askWindowManager(xid, state,
+                   {skip ? netWmStateAdd : netWmStateRemove, static_cast<long>(skipTaskbar), 0,
+                    sourceIsApplication});
 }
 
 void askToActivate(Fl_Window& window) {
   Window xid = fl_xid(&window);
-  static const Atom supportingWm = XInternAtom(fl_display, "_NET_SUPPORTING_WM_CHECK", False);
-  static const Atom activeWindow = XInternAtom(fl_display, "_NET_ACTIVE_WINDOW", False);
-  if (xid == 0 || !windowManagerRuns(supportingWm)) {
+  if (xid == 0) {
     return;
   }
+  static const Atom activeWindow = atom("_NET_ACTIVE_WINDOW");
   Fl_Window* focused = Fl::focus() != nullptr ? Fl::focus()->top_window() : nullptr;
-  XEvent message{};
-  message.xclient.type = ClientMessage;
-  message.xclient.window = xid;
-  message.xclient.message_type = activeWindow;
-  message.xclient.format = 32;
-  message.xclient.data.l[0] = sourceIsApplication;
-  message.xclient.data.l[1] = static_cast<long>(fl_event_time);
-  message.xclient.data.l[2] = focused != nullptr ? static_cast<long>(fl_xid(focused)) : 0;
-  XSendEvent(fl_display, RootWindow(fl_display, fl_screen), False,
-             SubstructureRedirectMask | SubstructureNotifyMask, &message);
+  askWindowManager(xid, activeWindow,
+                   {sourceIsApplication, static_cast<long>(fl_event_time),
+                    focused != nullptr ? static_cast<long>(fl_xid(focused)) : 0, 0});
   XFlush(fl_display);
 }
 
