@@ -1,8 +1,6 @@
 #include "files/calllog.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -16,10 +14,17 @@ namespace {
 // A new log is an ordinary file: read and write for its owner, read for others (umask applies).
 constexpr int newLogRights = 0644;
 
+// How long Stop waits for another program that keeps the log locked. The window waits meanwhile,
+// and that program may keep it for as long as it likes: after this the line goes in without the
+// lock rather than not at all. Written in one write at the end of the file (O_APPEND), it stays
+// whole beside other appenders on the same machine; on a network file system a write from another
+// machine may fall into it, as where the file system has no locks at all.
+constexpr auto lockPatience = std::chrono::seconds(1);
+
 // The log opened for appending as text, locked against other appenders while it is open.
 class logappender : public classic::ofstream {
  public:
-  logappender() : classic::ofstream(calllog::fileName, app, newLogRights) {}
+  logappender() : classic::ofstream(calllog::fileName, app, newLogRights, lockPatience) {}
 
   // A last byte that cannot be read (a log that may only be written) may end a line or not: the
   // new line then starts on a line of its own, at the cost of an empty line at most.
@@ -29,18 +34,16 @@ class logappender : public classic::ofstream {
   }
 
   // Appends `text` in one write and has it reach the disk. When any of that fails the log is cut
-  // back to its length before, so that it holds whole lines only (a full disk leaves no piece).
+  // back to its length before, so that it holds whole lines only (a full disk leaves no piece);
+  // but a line another program has appended since stays, and with it what came before it.
   bool appendWhole(const std::string& text) {
-    struct stat before;
-    if (::fstat(descriptor(), &before) != 0) {
+    if (!markEnd()) {
       return false;
     }
     write(text.data(), text.size());
     syncToDisk();
     if (fail()) {
-      if (::ftruncate(descriptor(), before.st_size) == 0) {
-        ::fsync(descriptor());
-      }
+      takeBackToMark();
       return false;
     }
     close();

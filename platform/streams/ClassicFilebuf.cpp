@@ -39,38 +39,24 @@ int openFlags(int mode) {
   return flags;
 }
 
-bool writeAll(int descriptor, const char* bytes, std::size_t count) {
+// Adds every byte that reaches the file to `written`, also when a later one does not.
+bool writeAll(int descriptor, const char* bytes, std::size_t count, std::uint64_t& written) {
   while (count > 0) {
-    const ssize_t written = ::write(descriptor, bytes, count);
-    if (written < 0 && errno == EINTR) {
+    const ssize_t taken = ::write(descriptor, bytes, count);
+    if (taken < 0 && errno == EINTR) {
       continue;
     }
-    if (written <= 0) {
+    if (taken <= 0) {
       return false;
     }
-    bytes += written;
-    count -= static_cast<std::size_t>(written);
+    written += static_cast<std::uint64_t>(taken);
+    bytes += taken;
+    count -= static_cast<std::size_t>(taken);
   }
   return true;
 }
 
-// How long an append waits for the lock that appenders take turns with. Another program may hold
-// it for as long as it likes; the window waits meanwhile.
-constexpr auto lockPatience = std::chrono::seconds(1);
 constexpr auto lockRetry = std::chrono::milliseconds(10);
-
-// Waits for the lock, at most lockPatience. When it does not come (another program keeps it), or
-// where there are no locks (some network file systems), the append goes ahead unlocked rather
-// than not at all: a line written in one write at the end of the file stays whole.
-void lockForAppending(int descriptor) {
-  const auto deadline = std::chrono::steady_clock::now() + lockPatience;
-  while (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-    if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= deadline) {
-      return;
-    }
-    std::this_thread::sleep_for(lockRetry);
-  }
-}
 
 bool syncRetrying(int descriptor) {
   int result;
@@ -163,9 +149,6 @@ bool filebuf::open(const char* name, int mode, int prot) {
   if (descriptor < 0) {
     return false;
   }
-  if ((mode & ios::app) != 0) {
-    lockForAppending(descriptor);
-  }
   if ((mode & (ios::ate | ios::app)) != 0) {
     ::lseek(descriptor, 0, SEEK_END);
   }
@@ -177,7 +160,27 @@ bool filebuf::open(const char* name, int mode, int prot) {
   buffer_.clear();
   readPosition_ = 0;
   holdsOutput_ = false;
+  lock_ = filelock::notAsked;
+  bytesWritten_ = 0;
+  markedSize_ = -1;
   return true;
+}
+
+filelock filebuf::lockExclusive(std::chrono::milliseconds patience) {
+  if (!is_open()) {
+    return lock_;
+  }
+  const auto deadline = std::chrono::steady_clock::now() + patience;
+  while (::flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
+    if (errno != EWOULDBLOCK && errno != EINTR) {
+      return lock_ = filelock::noLocks;
+    }
+    if (std::chrono::steady_clock::now() >= deadline) {
+      return lock_ = filelock::keptByAnother;
+    }
+    std::this_thread::sleep_for(lockRetry);
+  }
+  return lock_ = filelock::held;
 }
 
 bool filebuf::close() {
@@ -188,6 +191,7 @@ bool filebuf::close() {
   const bool closed = ::close(descriptor_) == 0;  // the descriptor is released even on failure
   descriptor_ = -1;
   created_ = false;
+  lock_ = filelock::notAsked;
   name_.clear();
   buffer_.clear();
   readPosition_ = 0;
@@ -199,7 +203,7 @@ bool filebuf::flush() {
   if (!holdsOutput_) {
     return true;
   }
-  const bool written = writeAll(descriptor_, buffer_.data(), buffer_.size());
+  const bool written = writeAll(descriptor_, buffer_.data(), buffer_.size(), bytesWritten_);
   buffer_.clear();
   holdsOutput_ = false;
   return written;
@@ -323,8 +327,36 @@ int filebuf::lastByte() const {
 
 bool filebuf::dropLastByte() {
   struct stat status;
-  return is_open() && ::fstat(descriptor_, &status) == 0 && status.st_size > 0 &&
+  return is_open() && mayChangeFile() && ::fstat(descriptor_, &status) == 0 && status.st_size > 0 &&
          ::ftruncate(descriptor_, status.st_size - 1) == 0;
+}
+
+bool filebuf::markEnd() {
+  struct stat status;
+  if (!is_open() || !flush() || ::fstat(descriptor_, &status) != 0) {
+    markedSize_ = -1;
+    return false;
+  }
+  markedSize_ = status.st_size;
+  writtenAtMark_ = bytesWritten_;
+  return true;
+}
+
+bool filebuf::takeBackToMark() {
+  if (holdsOutput_) {
+    buffer_.clear();  // taken back before it was written
+    holdsOutput_ = false;
+  }
+  struct stat status;
+  if (!is_open() || markedSize_ < 0 || !mayChangeFile() || ::fstat(descriptor_, &status) != 0) {
+    return false;
+  }
+  const std::uint64_t ownBytes = bytesWritten_ - writtenAtMark_;
+  if (static_cast<std::uint64_t>(status.st_size) !=
+      static_cast<std::uint64_t>(markedSize_) + ownBytes) {
+    return false;  // someone else wrote too: their bytes stay, and with them this open's
+  }
+  return ::ftruncate(descriptor_, markedSize_) == 0 && syncRetrying(descriptor_);
 }
 
 }  // namespace classic

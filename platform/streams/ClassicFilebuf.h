@@ -1,6 +1,10 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +18,15 @@ namespace classic {
 // opening never waits for a pipe's other end. The descriptor blocks as usual afterwards.
 // Every stream opens its file this way. -1 with errno set when the file cannot be opened.
 int openRegularFile(const char* name, int flags, int prot = 0);
+
+// How an open stands with the file's advisory lock (flock), with which appenders in other
+// programs take turns.
+enum class filelock {
+  notAsked,       // nobody asked for it
+  held,           // held until the close
+  noLocks,        // the file system has none (as some network file systems)
+  keptByAnother,  // another program kept it longer than the open would wait
+};
 
 // The file buffer: one descriptor, one buffer that holds either bytes read ahead or output not yet
 // written. Moves raw bytes only; line-end translation is the stream's business.
@@ -30,8 +43,11 @@ class filebuf {
   filebuf& operator=(const filebuf&) = delete;
   ~filebuf();
 
+  // Opens the file; no lock is taken.
   bool open(const char* name, int mode, int prot);
   bool is_open() const { return descriptor_ >= 0; }
+  // Takes the file's advisory lock, waiting at most `patience` for a program that keeps it.
+  filelock lockExclusive(std::chrono::milliseconds patience);
   // Writes out pending output and releases the descriptor; false when either fails.
   bool close();
 
@@ -59,8 +75,22 @@ class filebuf {
   // the byte cannot be seen (not open, not a plain file, or a file that may only be written).
   // With ios::app the descriptor can read it even when ios::in was not given, if the file allows.
   int lastByte() const;
-  // Cuts the last byte of the file on disk.
+  // Bytes handed to the file since the open.
+  std::uint64_t bytesWritten() const { return bytesWritten_; }
+
+  // Whether this open may change what the file held before it wrote: not while another program
+  // keeps the lock, since that one may be writing.
+  bool mayChangeFile() const { return lock_ != filelock::keptByAnother; }
+  // Cuts the last byte of the file on disk; false when it is not mayChangeFile() or the cut fails.
   bool dropLastByte();
+  // Marks the end of the file as it is now (pending output written first): the point that a
+  // failed write may be taken back to.
+  bool markEnd();
+  // Drops pending output and cuts the file back to the marked end, and has that reach the disk;
+  // but only while the file is exactly as this open left it (the marked size and the bytes
+  // written since) and mayChangeFile(): what another program wrote behind the mark is never
+  // taken. False when the file is left as it is.
+  bool takeBackToMark();
 
  private:
   static constexpr std::size_t bufferSize = 4096;  // output held back before it is written
@@ -78,6 +108,10 @@ class filebuf {
   std::vector<char> buffer_;
   std::size_t readPosition_ = 0;  // next byte of the read-ahead in buffer_
   bool holdsOutput_ = false;      // buffer_ holds pending output rather than read-ahead
+  filelock lock_ = filelock::notAsked;
+  std::uint64_t bytesWritten_ = 0;
+  off_t markedSize_ = -1;
+  std::uint64_t writtenAtMark_ = 0;
 };
 
 }  // namespace classic

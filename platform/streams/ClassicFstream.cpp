@@ -5,14 +5,24 @@
 
 namespace classic {
 
-fstream::fstream(const char* name, int mode, int prot) : mode_(mode) {
+fstream::fstream(const char* name, int mode, int prot,
+                 std::optional<std::chrono::milliseconds> lockPatience)
+    : mode_(mode) {
   if (!buffer_.open(name, mode, prot)) {
     setstate(failbit);
     return;
   }
-  if ((mode & app) != 0 && textMode() && buffer_.lastByte() == endOfFileMark &&
+  if ((mode & app) == 0) {
+    return;
+  }
+  if (lockPatience) {
+    buffer_.lockExclusive(*lockPatience);
+  }
+  // A mark left in place (another program keeps the lock) does no harm: only a last Ctrl-Z ends
+  // the file, so the text behind it is still read. A drop that fails: a file that cannot change.
+  if (textMode() && buffer_.mayChangeFile() && buffer_.lastByte() == endOfFileMark &&
       !buffer_.dropLastByte()) {
-    setstate(failbit);  // text written behind the mark would never be read
+    setstate(failbit);
   }
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 
 #include "platform/streams/ClassicFilebuf.h"
 #include "platform/streams/ClassicIos.h"
@@ -13,12 +16,19 @@ class fstream : public ios {
  public:
   static constexpr char endOfFileMark = 26;  // Ctrl-Z
 
-  fstream(const char* name, int mode, int prot = filebuf::openprot);
+  // With ios::app and a `lockPatience`, the stream takes the file's advisory lock (flock) first,
+  // waiting at most that long for another program that keeps it, and holds it until the close;
+  // when it does not get it, it goes on without it. Without a patience, it takes no lock.
+  fstream(const char* name, int mode, int prot = filebuf::openprot,
+          std::optional<std::chrono::milliseconds> lockPatience = std::nullopt);
   fstream(const fstream&) = delete;
   fstream& operator=(const fstream&) = delete;
   virtual ~fstream();
 
   bool is_open() const { return buffer_.is_open(); }
+  // Bytes that reached the file since the open (pending output not counted), also those of a
+  // write that failed part way.
+  std::uint64_t bytesWritten() const { return buffer_.bytesWritten(); }
   // Writes out pending output and closes the file. A failure shows only as failbit; success clears
   // every state bit but hardfail.
   void close();
@@ -47,6 +57,10 @@ class fstream : public ios {
   // The last byte of the file on disk, pending output not counted; filebuf::endOfFile when the
   // file is empty, filebuf::readError when the byte cannot be seen.
   int lastByteOfFile() const { return buffer_.lastByte(); }
+  // The point a failed write may be taken back to, and the taking back (see filebuf): only the
+  // stream's own bytes, only while it may change the file. Neither touches the stream's state.
+  bool markEnd() { return buffer_.markEnd(); }
+  bool takeBackToMark() { return buffer_.takeBackToMark(); }
 
  private:
   bool textMode() const { return (mode_ & binary) == 0; }
@@ -72,16 +86,16 @@ class ifstream : public fstream {
 };
 
 // Output text stream (ios::out is always added). With ios::app in text mode one Ctrl-Z at the end
-// of the existing file is dropped, so the new text follows the last line.
+// of the existing file is dropped, so the new text follows the last line; but not while another
+// program keeps the lock that the stream asked for (that one may be writing behind it).
 //
-// With ios::app (any stream) the file's advisory lock (flock) is held from the open to the close:
-// appenders in other processes take turns, each seeing the end of the file that the one before
-// left, the Ctrl-Z drop included. The open waits at most a second for it: when another program
-// keeps it longer, the stream goes on without it, as where there are no locks.
+// Appenders in other processes that all ask for the lock take turns, each seeing the end of the
+// file that the one before left, the Ctrl-Z drop included.
 class ofstream : public fstream {
  public:
-  explicit ofstream(const char* name, int mode = out, int prot = filebuf::openprot)
-      : fstream(name, mode | out, prot) {}
+  explicit ofstream(const char* name, int mode = out, int prot = filebuf::openprot,
+                    std::optional<std::chrono::milliseconds> lockPatience = std::nullopt)
+      : fstream(name, mode | out, prot, lockPatience) {}
 };
 
 }  // namespace classic

@@ -1,14 +1,18 @@
 #include "files/calllog.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -17,6 +21,26 @@
 #include "tests/files/fulldisk.h"
 #include "tests/files/nonregularfiles.h"
 #include "tests/files/scratchdirectory.h"
+
+// The disk of these tests: while `failingSync` is set, a sync first runs `beforeSyncFails` and
+// then fails, as a network file system may report a full quota only at fsync. Otherwise a sync is
+// the real one.
+namespace {
+std::atomic<bool> failingSync = false;
+std::function<void()> beforeSyncFails;
+}  // namespace
+
+extern "C" int fsync(int descriptor) {
+  if (failingSync) {
+    if (beforeSyncFails) {
+      beforeSyncFails();
+    }
+    errno = EIO;
+    return -1;
+  }
+  static const auto realSync = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fsync"));
+  return realSync(descriptor);
+}
 
 namespace {
 
@@ -257,14 +281,96 @@ class lockkeeper {
 
 // The call is not lost and Stop is not held up while another program keeps the log locked: after
 // a short wait the line goes in without the lock, whole, in one write at the end.
+// A trailing Ctrl-Z stays then (the other program may be writing behind it), and the new line
+// starts on a line of its own after it.
 TEST_F(calllogFile, ALockKeptByAnotherProgramDoesNotHoldTheAppendUp) {
-  for (const std::string before : {"", "old\r\n", "old"}) {
-    SCOPED_TRACE(before);
-    writeFile(logName, before);
+  struct lockedCase {
+    std::string before;
+    std::string after;
+  };
+  const lockedCase cases[] = {
+      {"", workedExample + "\r\n"},
+      {"old\r\n", "old\r\n" + workedExample + "\r\n"},
+      {"old", "old\r\n" + workedExample + "\r\n"},
+      {"old\r\n\x1a", "old\r\n\x1a\r\n" + workedExample + "\r\n"},
+  };
+  for (const lockedCase& c : cases) {
+    SCOPED_TRACE(c.before);
+    writeFile(logName, c.before);
     const lockkeeper other(logName);
     EXPECT_TRUE(calllog::appendLine(workedExample.c_str()));
     EXPECT_TRUE(lockkeeper::kept(logName));
-    EXPECT_EQ(readFile(logName), before + (before == "old" ? "\r\n" : "") + workedExample + "\r\n");
+    EXPECT_EQ(readFile(logName), c.after);
+  }
+}
+
+// One byte through a pipe, the way two processes of a test wait for each other; false when none
+// comes within ten seconds.
+bool awaitSignal(int readEnd) {
+  pollfd ready{readEnd, POLLIN, 0};
+  char byte;
+  return ::poll(&ready, 1, 10000) == 1 && ::read(readEnd, &byte, 1) == 1;
+}
+
+void sendSignal(int writeEnd) {
+  EXPECT_EQ(::write(writeEnd, "!", 1), 1);
+}
+
+// A sync that fails once the line has gone in: the append is reported, and the line is taken
+// back, but never a line that another program appended meanwhile (with it the failed line stays:
+// the reader passes over such a line), nor anything while another program keeps the lock.
+TEST_F(calllogFile, AFailedSyncTakesBackNothingButItsOwnLine) {
+  const std::string before = "old\r\n";
+  const std::string secondLine = "16.12.2026,10:00:00,10:00:01,1,1,0.12 DM,Nahbereich";
+  int inSync[2];
+  int goOn[2];
+  ASSERT_EQ(::pipe(inSync), 0);
+  ASSERT_EQ(::pipe(goOn), 0);
+
+  {
+    SCOPED_TRACE("alone: the log is as it was");
+    writeFile(logName, before);
+    failingSync = true;
+    EXPECT_FALSE(calllog::appendLine(workedExample.c_str()));
+    failingSync = false;
+    EXPECT_EQ(readFile(logName), before);
+  }
+  {
+    SCOPED_TRACE("another program keeps the lock: the line stays");
+    writeFile(logName, before);
+    const lockkeeper other(logName);
+    failingSync = true;
+    EXPECT_FALSE(calllog::appendLine(workedExample.c_str()));
+    failingSync = false;
+    EXPECT_EQ(readFile(logName), before + workedExample + "\r\n");
+  }
+  {
+    // The first program holds the lock while its sync hangs; the second waits for the lock, goes
+    // on without it, and logs its call; then the first one's sync fails.
+    SCOPED_TRACE("another program appends while the sync hangs: both lines stay");
+    writeFile(logName, before);
+    std::fflush(nullptr);
+    const pid_t first = ::fork();
+    ASSERT_NE(first, -1);
+    if (first == 0) {
+      beforeSyncFails = [&] {
+        sendSignal(inSync[1]);
+        awaitSignal(goOn[0]);
+      };
+      failingSync = true;
+      ::_exit(calllog::appendLine(workedExample.c_str()) ? 1 : 0);
+    }
+    ASSERT_TRUE(awaitSignal(inSync[0])) << "the first program never reached its sync";
+    EXPECT_TRUE(calllog::appendLine(secondLine.c_str()));
+    sendSignal(goOn[1]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(first, &status, 0), first);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "the failed sync was not reported";
+    EXPECT_EQ(readFile(logName), before + workedExample + "\r\n" + secondLine + "\r\n");
+  }
+  for (int end : {inSync[0], inSync[1], goOn[0], goOn[1]}) {
+    ::close(end);
   }
 }
 
