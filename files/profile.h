@@ -12,6 +12,7 @@ class profile {
   // profile that may only be read is read. Any failure (a short or unreadable profile) sets all
   // five to 0.
   static void load(settingsrecord& target);
-  // Writes the five settings over offsets 0 to 19; false when they did not reach the file.
+  // Writes the five settings over offsets 0 to 19; false when they did not reach the file, which
+  // then holds what it held before as far as the save changed it.
   static bool save(const settingsrecord& source);
 };

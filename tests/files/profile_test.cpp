@@ -122,9 +122,29 @@ TEST_F(profileFile, ReadOnlyProfileIsReadButNotChanged) {
   });
 }
 
-TEST_F(profileFile, SaveOnAFullDiskIsReported) {
-  const fulldisk noRoom(10);
-  EXPECT_FALSE(profile::save(nonZero));  // the failure shows only when the buffer is written out
+// A save that the disk stops part way is reported (the failure shows only when the buffer is
+// written out), and what it wrote is put back: "not saved" leaves no mix of old and new settings.
+TEST_F(profileFile, SaveOnAFullDiskIsReportedAndLeavesTheProfileAsItWas) {
+  struct fullCase {
+    const char* what;
+    std::string before;
+    rlim_t room;  // the size the profile may grow to
+  };
+  const fullCase cases[] = {
+      {"room for half the settings", workedExample, 10},
+      {"room for none", workedExample, 0},
+      {"an empty profile", "", 10},
+      {"a short profile", "\x07\x07\x07", 10},
+      {"a longer profile", workedExample + "tail", 10},
+  };
+  for (const fullCase& c : cases) {
+    writeFile(profileName, c.before);
+    {
+      const fulldisk full(c.room);
+      EXPECT_FALSE(profile::save(nonZero)) << c.what;
+    }
+    EXPECT_EQ(readFile(profileName), c.before) << c.what;
+  }
 }
 
 }  // namespace
