@@ -20,6 +20,13 @@
 namespace {
 
 constexpr ULONG fileErrorStyle = MB_OK | MB_ERROR | MB_MOVEABLE;
+const char* const settingsNotSaved = "CFG-Datei konnte nicht erstellt werden.";
+
+// Where nobody may be there to answer a box. A standard error that nobody reads any more takes
+// nothing, and that changes nothing.
+void reportUnattended(const char* text) {
+  std::cerr << text << std::endl;
+}
 
 }  // namespace
 
@@ -35,14 +42,21 @@ void meterwindow::saveSettings() {
   if (profile::save(settings)) {
     return;
   }
-  const char* const notSaved = "CFG-Datei konnte nicht erstellt werden.";
   ICurrentApplication& application = IApplication::current();
   if (!application.sessionEnding()) {
-    IMessageBox(this).show(notSaved, fileErrorStyle, 0);
+    IMessageBox(this).show(settingsNotSaved, fileErrorStyle, 0);
   }
   if (application.sessionEnding()) {
-    std::cerr << notSaved << std::endl;
+    reportUnattended(settingsNotSaved);
     application.setExitCode(settingsNotSavedExitCode);
+  }
+}
+
+// The screen has gone (its server ended): no box can be shown, and the program's exit code tells
+// only that the screen went.
+void meterwindow::saveSettingsWithoutScreen() {
+  if (!profile::save(settings)) {
+    reportUnattended(settingsNotSaved);
   }
 }
 

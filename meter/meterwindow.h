@@ -36,6 +36,7 @@ class meterwindow : public IFrameWindow, public ICommandHandler, public ISelectH
   // --- settings and call log
   void loadSettings();
   void saveSettings();
+  void saveSettingsWithoutScreen();  // reports a failure on standard error
   void logCall(int event);
   void appendLogLine();
 
