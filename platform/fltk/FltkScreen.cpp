@@ -186,9 +186,10 @@ int FltkScreen::dispatchEvent(int event, Fl_Window* window) {
   return Fl::handle_(event, window);
 }
 
-// FLTK's show and hide events of a top-level window are the display's maps and unmaps; the
-// program's own showing and hiding does not pass here. Without a window manager the focus follows
-// the pointer, which is not the window manager's doing.
+// FLTK's show and hide events of a top-level window are the display's maps and unmaps, the
+// program's own among them. Those tell the core nothing new: a frame the program hides is no
+// longer visible to the core, so its unmap is no minimise, and one it shows is not minimised.
+// Without a window manager the focus follows the pointer, which is not the window manager's doing.
 void FltkScreen::tellWindowManagerChange(int event, const FltkFrame& frame) {
   WindowSystem& system = WindowSystem::instance();
   if (!system.exists(frame.hwnd())) {

@@ -19,8 +19,11 @@ void ringDisplayBell();
 // must be shown. Without a window manager nothing happens.
 void askToSkipTaskbar(Fl_Window& window, bool skip);
 
-// Asks the window manager to make the shown `window` the active one, with the keyboard focus, as
-// the user's own request. Without a window manager nothing happens: the focus follows the pointer.
+// Asks the window manager to make the shown `window` the active one, with the keyboard focus: as
+// the application's request (EWMH source 1, a user's direct action on a pager or task bar being
+// 2), with the time of the user's input that led to it, so that a window manager that guards
+// against windows stealing the focus lets it through. Without a window manager nothing happens:
+// the focus follows the pointer.
 void askToActivate(Fl_Window& window);
 
 // Whether the focus event being handled came only because the pointer moved into the window (no

@@ -221,7 +221,8 @@ void UserInput::windowManagerFocus(HWND frame) {
   }
 }
 
-void UserInput::minimised(HWND frame, bool minimised) {
+// A frame that comes back while it waits for a modal window brings that one forward.
+void UserInput::recordMinimised(HWND frame, bool minimised) {
   if (!windows_.exists(frame) || windows_.record(frame).kind != WindowKind::frame) {
     return;
   }

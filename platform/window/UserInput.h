@@ -32,7 +32,7 @@ class UserInput {
   void close(HWND frame);
   void activate(HWND frame);
   void windowManagerFocus(HWND frame);
-  void minimised(HWND frame, bool minimised);
+  void recordMinimised(HWND frame, bool minimised);
   HWND activeFrame() const;
 
  private:

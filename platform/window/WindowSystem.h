@@ -160,7 +160,7 @@ class WindowSystem {
   void inputFocusedByWindowManager(HWND frame) { input_.windowManagerFocus(frame); }
   // The window manager took the shown frame off the screen (minimised it) or brought it back. A
   // frame that comes back while it waits for a modal one brings that one forward.
-  void inputMinimised(HWND frame, bool minimised) { input_.minimised(frame, minimised); }
+  void inputMinimised(HWND frame, bool minimised) { input_.recordMinimised(frame, minimised); }
   // The newest visible frame that takes input; 0 when none.
   HWND activeFrame() const { return input_.activeFrame(); }
 
