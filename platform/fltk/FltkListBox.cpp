@@ -8,6 +8,7 @@
 #include "platform/fltk/FltkListKeys.h"
 #include "platform/fltk/FltkLook.h"
 #include "platform/fltk/FltkText.h"
+#include "platform/window/ListKeys.h"
 #include "platform/window/WindowSystem.h"
 
 FltkListBox::FltkListBox(HWND list) : Fl_Hold_Browser(0, 0, 1, 1), FltkPeer(list) {
@@ -69,17 +70,33 @@ bool FltkListBox::takeKey() {
     return false;
   }
   // Also when the selection stayed: the user may have scrolled it away.
-  if (value() > 0) {
-    make_visible(value());
-  }
+  showSelectedRow();
   return true;
 }
 
 // Whole items only.
 int FltkListBox::rowsShown() const {
+  return std::max(1, viewHeight() / rowHeight());
+}
+
+int FltkListBox::viewHeight() const {
   int x, y, width, height;
   bbox(x, y, width, height);
-  return std::max(1, height / std::max(1, incr_height()));
+  return height;
+}
+
+// Every item has the one font of the list, so every row is as high as the first.
+int FltkListBox::rowHeight() const {
+  void* first = item_first();
+  return std::max(1, first != nullptr ? item_height(first) : incr_height());
+}
+
+// Scrolls as little as it takes to show the selected item whole, onto a row's edge.
+void FltkListBox::showSelectedRow() {
+  if (value() > 0) {
+    position(static_cast<int>(
+        topShowingRow(value() - 1, position(), rowHeight(), viewHeight(), size())));
+  }
 }
 
 void FltkListBox::onSelect(Fl_Widget* widget, void*) {
@@ -124,6 +141,9 @@ void FltkListBox::showSelection() {
     deselect();
     return;
   }
+  // FLTK centres the item it selects; the list moves only as far as the item needs.
+  const int top = position();
   select(line);
-  make_visible(line);
+  position(top);
+  showSelectedRow();
 }
