@@ -38,6 +38,12 @@ void FltkListBox::refresh(WindowAspect aspect) {
 }
 
 int FltkListBox::handle(int event) {
+  // A key that no control took comes to every control as a shortcut, and the scroll bar would
+  // scroll the list away from its selection for it. The list has no shortcuts: its keys are its
+  // own only while it has the focus.
+  if (event == FL_SHORTCUT) {
+    return 0;
+  }
   // The focus given as the window comes up does not need the items yet.
   if (event != FL_FOCUS && event != FL_UNFOCUS && event != FL_SHOW && event != FL_HIDE) {
     showPendingItems();

@@ -7,7 +7,8 @@
 // A list box with a single selection. The user's selection, the keys of a list, a typed
 // character and Enter go to the core, which decides what is selected; the selected item is kept
 // in view, the list moving as little as it takes. A selection made by the program shows without a
-// notification.
+// notification. Only the list's own keys (with the focus on it), its mouse wheel and its scroll
+// bar scroll it.
 class FltkListBox : public Fl_Hold_Browser, public FltkPeer {
  public:
   explicit FltkListBox(HWND list);
