@@ -8,6 +8,7 @@
 #include "platform/fltk/FltkListKeys.h"
 #include "platform/fltk/FltkLook.h"
 #include "platform/fltk/FltkText.h"
+#include "platform/window/ListKeys.h"
 #include "platform/window/WindowSystem.h"
 
 FltkListBox::FltkListBox(HWND list) : Fl_Hold_Browser(0, 0, 1, 1), FltkPeer(list) {
@@ -37,6 +38,12 @@ void FltkListBox::refresh(WindowAspect aspect) {
 }
 
 int FltkListBox::handle(int event) {
+  // A key that no control took comes to every control as a shortcut, and the scroll bar would
+  // scroll the list away from its selection for it. The list has no shortcuts: its keys are its
+  // own only while it has the focus.
+  if (event == FL_SHORTCUT) {
+    return 0;
+  }
   // The focus given as the window comes up does not need the items yet.
   if (event != FL_FOCUS && event != FL_UNFOCUS && event != FL_SHOW && event != FL_HIDE) {
     showPendingItems();
@@ -69,17 +76,33 @@ bool FltkListBox::takeKey() {
     return false;
   }
   // Also when the selection stayed: the user may have scrolled it away.
-  if (value() > 0) {
-    make_visible(value());
-  }
+  showSelectedRow();
   return true;
 }
 
 // Whole items only.
 int FltkListBox::rowsShown() const {
+  return std::max(1, viewHeight() / rowHeight());
+}
+
+int FltkListBox::viewHeight() const {
   int x, y, width, height;
   bbox(x, y, width, height);
-  return std::max(1, height / std::max(1, incr_height()));
+  return height;
+}
+
+// Every item has the one font of the list, so every row is as high as the first.
+int FltkListBox::rowHeight() const {
+  void* first = item_first();
+  return std::max(1, first != nullptr ? item_height(first) : incr_height());
+}
+
+// Scrolls as little as it takes to show the selected item whole, onto a row's edge.
+void FltkListBox::showSelectedRow() {
+  if (value() > 0) {
+    position(static_cast<int>(
+        topShowingRow(value() - 1, position(), rowHeight(), viewHeight(), size())));
+  }
 }
 
 void FltkListBox::onSelect(Fl_Widget* widget, void*) {
@@ -124,6 +147,9 @@ void FltkListBox::showSelection() {
     deselect();
     return;
   }
+  // FLTK centres the item it selects; the list moves only as far as the item needs.
+  const int top = position();
   select(line);
-  make_visible(line);
+  position(top);
+  showSelectedRow();
 }

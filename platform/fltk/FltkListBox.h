@@ -6,7 +6,9 @@
 
 // A list box with a single selection. The user's selection, the keys of a list, a typed
 // character and Enter go to the core, which decides what is selected; the selected item is kept
-// in view. A selection made by the program shows without a notification.
+// in view, the list moving as little as it takes. A selection made by the program shows without a
+// notification. Only the list's own keys (with the focus on it), its mouse wheel and its scroll
+// bar scroll it.
 class FltkListBox : public Fl_Hold_Browser, public FltkPeer {
  public:
   explicit FltkListBox(HWND list);
@@ -22,6 +24,9 @@ class FltkListBox : public Fl_Hold_Browser, public FltkPeer {
   static void onSelect(Fl_Widget* list, void*);
   bool takeKey();
   int rowsShown() const;
+  int viewHeight() const;
+  int rowHeight() const;
+  void showSelectedRow();
   void showItems();
   void showPendingItems();
   void showSelection();

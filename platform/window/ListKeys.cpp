@@ -40,6 +40,23 @@ std::optional<long> rowAfterKey(ListKey key, long selected, long rows, long page
   return std::clamp(target, 0L, rows - 1);
 }
 
+long topShowingRow(long row, long top, long rowHeight, long viewHeight, long rows) {
+  if (rowHeight <= 0 || row < 0 || row >= rows) {
+    return top;
+  }
+  const long rowTop = row * rowHeight;
+  const long page = std::max(1L, viewHeight / rowHeight);
+  long wanted;
+  if (rowTop < top) {
+    wanted = rowTop;
+  } else if (rowTop + rowHeight > top + viewHeight) {
+    wanted = (row - page + 1) * rowHeight;
+  } else {
+    return top;
+  }
+  return std::clamp(wanted, 0L, std::max(0L, rows - page) * rowHeight);
+}
+
 std::optional<long> itemAfterCharacter(const std::vector<std::string>& items, long selected,
                                        char typed) {
   const long count = static_cast<long>(items.size());

@@ -1,9 +1,13 @@
 #!/bin/bash
 # The real program from the keyboard under Xvfb, with the call log on:
-#   1. the zone list's keys, without a window manager: End, Page Up, Home, Page Down, a typed
+#   1. a fresh start, without a window manager, the focus on Start: End, Page Down and Down, then
+#      (with the last zone selected) Home, Page Up and Up leave the zone list where it stands,
+#      its selected zone shown, and Enter starts a call in that zone; End in the list shows the
+#      last zone on the bottom row;
+#   2. the zone list's keys, without a window manager: End, Page Up, Home, Page Down, a typed
 #      letter, the same letter again (as a capital too), and round to the first such zone; each
 #      selects the zone in which the next call is logged;
-#   2. under icewm, with a modal window open, every way back to the main window brings the modal
+#   3. under icewm, with a modal window open, every way back to the main window brings the modal
 #      window forward with the focus: the task bar's restore of the minimised main window and a
 #      map of it after a minimise (Setup), the task bar's activation of the main window (product
 #      information), a key in the main window while the call-log window is minimised (which stays
@@ -21,6 +25,8 @@ mkdir -p "$out"
 # The zone list's scroll bar: a click on its upper arrow gives the list the keys without choosing
 # a zone.
 zoneScrollX=334 zoneScrollY=14
+# The middle of the zone list's top row, and the height of a row: the list shows six zones.
+zoneRowX=240 zoneRowY=17 zoneRowHeight=15
 
 lines() { if [[ -f TARVOKE.DAT ]]; then wc -l < TARVOKE.DAT; else echo 0; fi; }
 title_is() { [[ $(e2e_title "$main") == "$1" ]]; }
@@ -28,18 +34,23 @@ title_is() { [[ $(e2e_title "$main") == "$1" ]]; }
 boxes() { e2e_other_windows "$main" '^Tarvolo 2\.0'; }
 no_boxes() { ! boxes >/dev/null; }
 
-# A call from Start to Stop; prints the zone it is logged in. Stop takes a press once the call has
-# started: it is pressed until the call is logged (a press while it is disabled does nothing).
+# A call from Start (or KEY) to Stop; prints the zone it is logged in. Stop takes a press once the
+# call has started: it is pressed until the call is logged (a press while it is disabled does
+# nothing).   call [KEY]
 call() {
   local before deadline=$((SECONDS + E2E_TIMEOUT))
   before=$(lines)
-  e2e_click "$main" $startX $buttonY
+  if [[ -n ${1:-} ]]; then
+    e2e_key "$main" "$1"
+  else
+    e2e_click "$main" $startX $buttonY
+  fi
   until (($(lines) > before)); do
     ((SECONDS < deadline)) || e2e_fail "no call logged within ${E2E_TIMEOUT}s"
     e2e_click "$main" $stopX $buttonY
     sleep 0.05
   done
-  tail -n 1 TARVOKE.DAT | tr -d '\r' | sed 's/.*,//'
+  tail -n 1 TARVOKE.DAT | tr -d '\r' | cut -d, -f7-  # a zone's name may hold commas
 }
 
 # Sends KEY to the zone list and checks the zone of the next call.   zone_key KEY ZONE
@@ -52,7 +63,47 @@ zone_key() {
   e2e_note "$key: $zone"
 }
 
-# --- 1. the zone list's keys
+# Checks that the next call, started with Start or KEY, is logged in ZONE; WHAT says what led
+# there.   expect_call ZONE WHAT [KEY]
+expect_call() {
+  local expected=$1 what=$2 zone
+  zone=$(call "${3:-}")
+  [[ $zone == "$expected" ]] || e2e_fail "$what: the call was logged in '$zone', not '$expected'"
+  e2e_note "$what: $zone"
+}
+
+# Clicks row ROW of the zone list (0 the top row) and checks that the next call is logged in ZONE:
+# the list shows ZONE on that row.   zone_on_row ROW ZONE
+zone_on_row() {
+  e2e_click "$main" $zoneRowX $((zoneRowY + zoneRowHeight * $1))
+  expect_call "$2" "the zone list's row $1"
+}
+
+# --- 1. the focus on Start at a fresh start
+e2e_note "the keys with the focus on Start"
+cd "$(mktemp -d)"
+printf '\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\1\0\0\0' > TARVOKE.INI  # the call log on
+e2e_start "$out/tarvolo-keyboard-focus.out" "$tarvolo"
+main=$(e2e_find_window '^Tarvolo 2\.0') || exit 1
+e2e_key "$main" End Next Down
+expect_call 'Ort/City Bereich' "End, Page Down and Down on Start, then Enter" Return
+zone_on_row 1 'Region 50km'
+# The list at its start: the arrow leaves it there. End shows the last six zones, the last one on
+# the bottom row.
+e2e_click "$main" $zoneScrollX $zoneScrollY
+e2e_key "$main" End
+zone_on_row 0 '01803-xxx'
+# The arrow gives the list the keys again (a row up), End selects the last zone and Tab takes the
+# focus on to Start.
+e2e_click "$main" $zoneScrollX $zoneScrollY
+e2e_key "$main" End Tab Home Prior Up
+expect_call '01908-xxx' "Home, Page Up and Up on Start, then Enter" Return
+zone_on_row 0 '01803-xxx'
+import -window "$main" "$out/tarvolo-keyboard-focus.png" || e2e_fail "no screenshot"
+e2e_wm_close "$wmclose" "$main"
+e2e_expect_exit "$E2E_PID" 0
+
+# --- 2. the zone list's keys
 e2e_note "the zone list's keys"
 cd "$(mktemp -d)"
 printf '\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\1\0\0\0' > TARVOKE.INI  # the call log on
@@ -71,7 +122,7 @@ import -window "$main" "$out/tarvolo-keyboard-zones.png" || e2e_fail "no screens
 e2e_wm_close "$wmclose" "$main"
 e2e_expect_exit "$E2E_PID" 0
 
-# --- 2. back to the modal window under icewm
+# --- 3. back to the modal window under icewm
 e2e_start_window_manager "$out/tarvolo-keyboard-icewm.out" icewm
 cd "$(mktemp -d)"
 # An alarm message a minute into a call, the call log on; the clock runs ten times as fast.
