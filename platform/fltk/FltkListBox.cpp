@@ -44,6 +44,11 @@ int FltkListBox::handle(int event) {
   if (event == FL_SHORTCUT) {
     return 0;
   }
+  // The same for the mouse wheel, which FLTK offers to every control when the one under the
+  // pointer does not take it: the list's wheel is the one turned over it.
+  if (event == FL_MOUSEWHEEL && !Fl::event_inside(this)) {
+    return 0;
+  }
   // The focus given as the window comes up does not need the items yet.
   if (event != FL_FOCUS && event != FL_UNFOCUS && event != FL_SHOW && event != FL_HIDE) {
     showPendingItems();

@@ -231,17 +231,32 @@ TEST_F(ZoneListTest, AZoneSelectedByTheProgramComesOntoTheNearestRow) {
   EXPECT_TRUE(selectedRowWhollyShown());
 }
 
-// The mouse wheel over the list and its scroll bar still scroll it, whatever is selected.
-TEST_F(ZoneListTest, TheWheelAndTheScrollBarStillScrollIt) {
-  Fl_Window* window = list_->window();
-  Fl::e_x = list_->x() + 10;
-  Fl::e_y = list_->y() + 10;
-  Fl::e_x_root = window->x_root() + Fl::e_x;
-  Fl::e_y_root = window->y_root() + Fl::e_y;
+// The mouse wheel turned at a place of the list's window.
+void turnWheelAt(Fl_Window* window, int x, int y) {
+  Fl::e_x = x;
+  Fl::e_y = y;
+  Fl::e_x_root = window->x_root() + x;
+  Fl::e_y_root = window->y_root() + y;
   Fl::e_dx = 0;
   Fl::e_dy = 2;
   Fl::handle(FL_MOUSEWHEEL, window);
   Fl::flush();
+}
+
+// The mouse wheel turned over a button is not the list's: FLTK offers it to every control.
+TEST_F(ZoneListTest, TheWheelOverAButtonLeavesTheList) {
+  for (unsigned long button : {ID_START, ID_EXIT}) {
+    const Fl_Widget* control = widgetOf(button);
+    ASSERT_NE(control, nullptr);
+    turnWheelAt(list_->window(), control->x() + control->w() / 2, control->y() + control->h() / 2);
+    EXPECT_EQ(list_->position(), 0) << button;
+  }
+}
+
+// The mouse wheel over the list and its scroll bar still scroll it, whatever is selected.
+TEST_F(ZoneListTest, TheWheelAndTheScrollBarStillScrollIt) {
+  Fl_Window* window = list_->window();
+  turnWheelAt(window, list_->x() + 10, list_->y() + 10);
   EXPECT_GT(list_->position(), 0) << "the wheel";
   EXPECT_EQ(selectedZone(), 0);
 
