@@ -260,13 +260,13 @@ e2e_expect_exit() {
 }
 
 # Starts a window manager on the test's display (its settings and cache in a folder of their own)
-# and waits until it has taken the screen; sets E2E_WM_PID. Its output goes to FILE. openbox, a
-# light EWMH window manager, by default; icewm, which also follows the Motif hints, on request.
-# E2E_WM_SLOWDOWN=N runs the manager on a clock N times slower (libfaketime): a slow desktop,
-# whose animations outlast the moment it hands out the focus.
+# and waits until it has taken the screen and maps windows; sets E2E_WM_PID. Its output goes to
+# FILE. openbox, a light EWMH window manager, by default; icewm, which also follows the Motif
+# hints, on request. E2E_WM_SLOWDOWN=N runs the manager on a clock N times slower (libfaketime): a
+# slow desktop, whose animations outlast the moment it hands out the focus.
 #   e2e_start_window_manager FILE [openbox|icewm]
 e2e_start_window_manager() {
-  local output=$1 manager=${2:-openbox} home deadline=$((SECONDS + E2E_TIMEOUT))
+  local output=$1 manager=${2:-openbox} home problem deadline=$((SECONDS + E2E_TIMEOUT))
   local -a command=("$manager")
   [[ $manager == openbox ]] && command+=(--sm-disable)
   command -v "$manager" >/dev/null || e2e_fail "the window manager tests need $manager"
@@ -285,6 +285,16 @@ e2e_start_window_manager() {
     ((SECONDS < deadline)) || e2e_fail "the window manager did not start within ${E2E_TIMEOUT}s"
     sleep 0.05
   done
+  # Having taken the screen, openbox may still miss a window mapped in its first moments: the
+  # wmready helper waits until it has framed and mapped one of the helper's own (waking it while
+  # it waits), and withdraws it again.
+  [[ -x ${E2E_WMREADY:-} ]] ||
+    e2e_fail "E2E_WMREADY does not name the wmready helper: '${E2E_WMREADY:-}'"
+  if ! problem=$("$E2E_WMREADY" "$((deadline > SECONDS ? deadline - SECONDS : 1))" 2>&1); then
+    kill -0 "$E2E_WM_PID" 2>/dev/null || e2e_fail "the window manager ended: $(cat "$output")"
+    e2e_fail "${problem//$'\n'/ }; the output of $manager:
+$(cat "$output")"
+  fi
 }
 
 e2e_stop_window_manager() {
