@@ -11,7 +11,8 @@
 #   e2e_wm_close "$WMCLOSE" "$win"
 #   e2e_expect_exit "$E2E_PID" 0
 #
-# Every function that checks something fails the test through e2e_fail (message, exit code 1).
+# Every function that checks something fails the test through e2e_fail: one message, exit code 1,
+# and the test ends there, also when the check runs inside $(...).
 # Without a window manager every window opens where the program puts it, and keys go to the
 # window under the pointer: e2e_key moves the pointer into the window first. A test that wants a
 # real window manager starts one on its display with e2e_start_window_manager.
@@ -31,15 +32,27 @@ startX=35 stopX=91 logX=147 setupX=203 infoX=259 exitX=315 buttonY=134
 E2E_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$E2E_LIB_DIR/lsan.supp"
 
+# A failure stops the whole test at once, also from inside $(...), <(...) or a pipe (a subshell,
+# whose exit alone would leave the test running on): the subshell says what failed, and the
+# test's own shell stops the program and the window manager and ends.
 e2e_fail() {
   echo "FAIL: $*" >&2
   e2e_describe_screen >&2
+  if ((BASHPID != $$)); then
+    kill -USR1 $$
+    exit 1
+  fi
+  e2e_end_test
+}
+
+e2e_end_test() {
   if [[ -n ${E2E_PID:-} ]] && kill -0 "$E2E_PID" 2>/dev/null; then
     kill "$E2E_PID" 2>/dev/null
   fi
   e2e_stop_window_manager
   exit 1
 }
+trap e2e_end_test USR1
 
 # What was on the screen when a test failed: the windows shown, and where the focus was; or why
 # the display does not answer.
@@ -149,7 +162,8 @@ e2e_wait_hidden() {
 }
 
 e2e_is_hidden() {
-  [[ $(e2e_window_state "$1") != viewable* ]]
+  e2e_read_window_state "$1"
+  [[ ${E2E_WINDOW_STATE[0]} != viewable ]]
 }
 
 e2e_title() {
@@ -339,7 +353,8 @@ e2e_wait_ready() {
   local window=$1 active=${2-$1} deadline=$((SECONDS + E2E_TIMEOUT)) seen= waiting
   local state x y width height shownWidth shownHeight focus activeNow
   while :; do
-    read -r state x y width height shownWidth shownHeight focus activeNow < <(e2e_window_state "$window")
+    e2e_read_window_state "$window"
+    read -r state x y width height shownWidth shownHeight focus activeNow <<<"${E2E_WINDOW_STATE[*]}"
     if [[ $state != viewable ]]; then
       waiting="it is $state"
     elif ((shownWidth != width || shownHeight != height)); then
@@ -357,11 +372,18 @@ e2e_wait_ready() {
   done
 }
 
-# What the winstate helper reads of WINDOW: "STATE X Y WIDTH HEIGHT SHOWN_WIDTH SHOWN_HEIGHT
-# FOCUS ACTIVE" (see winstate.c). E2E_WINSTATE names the helper; the test build sets it.
-e2e_window_state() {
+# What the winstate helper reads of WINDOW, into the array E2E_WINDOW_STATE: STATE X Y WIDTH
+# HEIGHT SHOWN_WIDTH SHOWN_HEIGHT FOCUS ACTIVE (see winstate.c). Read in the calling shell, not in
+# $(...): a helper that cannot read fails the test at once, with what the helper said.
+# E2E_WINSTATE names the helper; the test build sets it.
+e2e_read_window_state() {
+  local output pattern='^(viewable|unviewable|unmapped|gone)( -?[0-9]+){8}$'
   [[ -x ${E2E_WINSTATE:-} ]] || e2e_fail "E2E_WINSTATE does not name the winstate helper: '${E2E_WINSTATE:-}'"
-  "$E2E_WINSTATE" "$1" || e2e_fail "winstate could not read window $1"
+  output=$("$E2E_WINSTATE" "$1" 2>&1) ||
+    e2e_fail "winstate could not read window $1: ${output//$'\n'/ }"
+  [[ ${output##*$'\n'} =~ $pattern ]] ||
+    e2e_fail "winstate gave no state of window $1: ${output//$'\n'/ }"
+  read -r -a E2E_WINDOW_STATE <<<"${output##*$'\n'}"
 }
 
 # Starts a program like e2e_start, as another user than root: root writes through any file's
