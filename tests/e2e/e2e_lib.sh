@@ -410,19 +410,39 @@ e2e_start_as_user() {
   E2E_PID=$!
 }
 
-# Waits until the process sleeps while idle: asleep (state S) at three looks in a row. A program
-# that spins is never seen asleep; a sleeping one is, as soon as whatever woke it is done.
+# Waits until the process is idle: in one second it wakes at most 3 times (its threads' voluntary
+# context switches) and runs at most 50 ms. An idle meter sleeps in the toolkit's wait and wakes
+# about once a second at most (the tick of a running call, and the new title once a unit); a
+# process that polls wakes more often, and one that spins runs all the time.
 #   e2e_wait_idle PID
 e2e_wait_idle() {
-  local pid=$1 asleep=0 state deadline=$((SECONDS + E2E_TIMEOUT))
-  while ((asleep < 3)); do
-    state=$(cut -d ' ' -f 3 "/proc/$pid/stat" 2>/dev/null) || e2e_fail "process $pid has ended"
-    if [[ $state == S ]]; then
-      ((++asleep))
-    else
-      asleep=0
-    fi
-    ((SECONDS < deadline)) || e2e_fail "process $pid does not sleep while idle (state $state)"
-    sleep 0.05
+  local pid=$1 deadline=$((SECONDS + E2E_TIMEOUT)) before after wakes ticks tick
+  local maxWakes=3 maxMilliseconds=50
+  tick=$(getconf CLK_TCK)
+  while :; do
+    before=$(e2e_process_activity "$pid") || e2e_fail "process $pid has ended"
+    sleep 1
+    after=$(e2e_process_activity "$pid") || e2e_fail "process $pid has ended"
+    wakes=$((${after% *} - ${before% *})) ticks=$((${after#* } - ${before#* }))
+    ((wakes > maxWakes || ticks * 1000 > maxMilliseconds * tick)) || return 0
+    ((SECONDS < deadline)) || e2e_fail "process $pid is not idle after ${E2E_TIMEOUT}s: in its" \
+      "last second it woke $wakes times (at most $maxWakes) and ran $((ticks * 1000 / tick)) ms" \
+      "(at most $maxMilliseconds)"
   done
+}
+
+# Prints "WAKES TICKS" of the process: the voluntary context switches of all its threads, and the
+# processor time it has used, in clock ticks. Fails when the process has ended.
+e2e_process_activity() {
+  local task line wakes=0 stat
+  { stat=$(<"/proc/$1/stat"); } 2>/dev/null || return 1
+  # The fields after the name in parentheses: the state, then utime and stime as the 12th and 13th.
+  read -r -a stat <<<"${stat##*) }"
+  [[ ${stat[0]} != [ZX] ]] || return 1
+  for task in /proc/"$1"/task/*/status; do
+    while read -r line; do
+      [[ $line == voluntary_ctxt_switches:* ]] && wakes=$((wakes + ${line##*[[:space:]]}))
+    done 2>/dev/null <"$task"
+  done
+  echo "$wakes $((stat[11] + stat[12]))"
 }
