@@ -11,7 +11,8 @@
 #   e2e_wm_close "$WMCLOSE" "$win"
 #   e2e_expect_exit "$E2E_PID" 0
 #
-# Every function that checks something fails the test through e2e_fail (message, exit code 1).
+# Every function that checks something fails the test through e2e_fail: one message, exit code 1,
+# and the test ends there, also when the check runs inside $(...).
 # Without a window manager every window opens where the program puts it, and keys go to the
 # window under the pointer: e2e_key moves the pointer into the window first. A test that wants a
 # real window manager starts one on its display with e2e_start_window_manager.
@@ -31,15 +32,27 @@ startX=35 stopX=91 logX=147 setupX=203 infoX=259 exitX=315 buttonY=134
 E2E_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$E2E_LIB_DIR/lsan.supp"
 
+# A failure stops the whole test at once, also from inside $(...), <(...) or a pipe (a subshell,
+# whose exit alone would leave the test running on): the subshell says what failed, and the
+# test's own shell stops the program and the window manager and ends.
 e2e_fail() {
   echo "FAIL: $*" >&2
   e2e_describe_screen >&2
+  if ((BASHPID != $$)); then
+    kill -USR1 $$
+    exit 1
+  fi
+  e2e_end_test
+}
+
+e2e_end_test() {
   if [[ -n ${E2E_PID:-} ]] && kill -0 "$E2E_PID" 2>/dev/null; then
     kill "$E2E_PID" 2>/dev/null
   fi
   e2e_stop_window_manager
   exit 1
 }
+trap e2e_end_test USR1
 
 # What was on the screen when a test failed: the windows shown, and where the focus was; or why
 # the display does not answer.
@@ -149,7 +162,8 @@ e2e_wait_hidden() {
 }
 
 e2e_is_hidden() {
-  [[ $(e2e_window_state "$1") != viewable* ]]
+  e2e_read_window_state "$1"
+  [[ ${E2E_WINDOW_STATE[0]} != viewable ]]
 }
 
 e2e_title() {
@@ -260,13 +274,13 @@ e2e_expect_exit() {
 }
 
 # Starts a window manager on the test's display (its settings and cache in a folder of their own)
-# and waits until it has taken the screen; sets E2E_WM_PID. Its output goes to FILE. openbox, a
-# light EWMH window manager, by default; icewm, which also follows the Motif hints, on request.
-# E2E_WM_SLOWDOWN=N runs the manager on a clock N times slower (libfaketime): a slow desktop,
-# whose animations outlast the moment it hands out the focus.
+# and waits until it has taken the screen and maps windows; sets E2E_WM_PID. Its output goes to
+# FILE. openbox, a light EWMH window manager, by default; icewm, which also follows the Motif
+# hints, on request. E2E_WM_SLOWDOWN=N runs the manager on a clock N times slower (libfaketime): a
+# slow desktop, whose animations outlast the moment it hands out the focus.
 #   e2e_start_window_manager FILE [openbox|icewm]
 e2e_start_window_manager() {
-  local output=$1 manager=${2:-openbox} home deadline=$((SECONDS + E2E_TIMEOUT))
+  local output=$1 manager=${2:-openbox} home problem deadline=$((SECONDS + E2E_TIMEOUT))
   local -a command=("$manager")
   [[ $manager == openbox ]] && command+=(--sm-disable)
   command -v "$manager" >/dev/null || e2e_fail "the window manager tests need $manager"
@@ -285,6 +299,16 @@ e2e_start_window_manager() {
     ((SECONDS < deadline)) || e2e_fail "the window manager did not start within ${E2E_TIMEOUT}s"
     sleep 0.05
   done
+  # Having taken the screen, openbox may still miss a window mapped in its first moments: the
+  # wmready helper waits until it has framed and mapped one of the helper's own (waking it while
+  # it waits), and withdraws it again.
+  [[ -x ${E2E_WMREADY:-} ]] ||
+    e2e_fail "E2E_WMREADY does not name the wmready helper: '${E2E_WMREADY:-}'"
+  if ! problem=$("$E2E_WMREADY" "$((deadline > SECONDS ? deadline - SECONDS : 1))" 2>&1); then
+    kill -0 "$E2E_WM_PID" 2>/dev/null || e2e_fail "the window manager ended: $(cat "$output")"
+    e2e_fail "${problem//$'\n'/ }; the output of $manager:
+$(cat "$output")"
+  fi
 }
 
 e2e_stop_window_manager() {
@@ -329,7 +353,8 @@ e2e_wait_ready() {
   local window=$1 active=${2-$1} deadline=$((SECONDS + E2E_TIMEOUT)) seen= waiting
   local state x y width height shownWidth shownHeight focus activeNow
   while :; do
-    read -r state x y width height shownWidth shownHeight focus activeNow < <(e2e_window_state "$window")
+    e2e_read_window_state "$window"
+    read -r state x y width height shownWidth shownHeight focus activeNow <<<"${E2E_WINDOW_STATE[*]}"
     if [[ $state != viewable ]]; then
       waiting="it is $state"
     elif ((shownWidth != width || shownHeight != height)); then
@@ -347,11 +372,18 @@ e2e_wait_ready() {
   done
 }
 
-# What the winstate helper reads of WINDOW: "STATE X Y WIDTH HEIGHT SHOWN_WIDTH SHOWN_HEIGHT
-# FOCUS ACTIVE" (see winstate.c). E2E_WINSTATE names the helper; the test build sets it.
-e2e_window_state() {
+# What the winstate helper reads of WINDOW, into the array E2E_WINDOW_STATE: STATE X Y WIDTH
+# HEIGHT SHOWN_WIDTH SHOWN_HEIGHT FOCUS ACTIVE (see winstate.c). Read in the calling shell, not in
+# $(...): a helper that cannot read fails the test at once, with what the helper said.
+# E2E_WINSTATE names the helper; the test build sets it.
+e2e_read_window_state() {
+  local output pattern='^(viewable|unviewable|unmapped|gone)( -?[0-9]+){8}$'
   [[ -x ${E2E_WINSTATE:-} ]] || e2e_fail "E2E_WINSTATE does not name the winstate helper: '${E2E_WINSTATE:-}'"
-  "$E2E_WINSTATE" "$1" || e2e_fail "winstate could not read window $1"
+  output=$("$E2E_WINSTATE" "$1" 2>&1) ||
+    e2e_fail "winstate could not read window $1: ${output//$'\n'/ }"
+  [[ ${output##*$'\n'} =~ $pattern ]] ||
+    e2e_fail "winstate gave no state of window $1: ${output//$'\n'/ }"
+  read -r -a E2E_WINDOW_STATE <<<"${output##*$'\n'}"
 }
 
 # Starts a program like e2e_start, as another user than root: root writes through any file's
@@ -378,19 +410,39 @@ e2e_start_as_user() {
   E2E_PID=$!
 }
 
-# Waits until the process sleeps while idle: asleep (state S) at three looks in a row. A program
-# that spins is never seen asleep; a sleeping one is, as soon as whatever woke it is done.
+# Waits until the process is idle: in one second it wakes at most 3 times (its threads' voluntary
+# context switches) and runs at most 50 ms. An idle meter sleeps in the toolkit's wait and wakes
+# about once a second at most (the tick of a running call, and the new title once a unit); a
+# process that polls wakes more often, and one that spins runs all the time.
 #   e2e_wait_idle PID
 e2e_wait_idle() {
-  local pid=$1 asleep=0 state deadline=$((SECONDS + E2E_TIMEOUT))
-  while ((asleep < 3)); do
-    state=$(cut -d ' ' -f 3 "/proc/$pid/stat" 2>/dev/null) || e2e_fail "process $pid has ended"
-    if [[ $state == S ]]; then
-      ((++asleep))
-    else
-      asleep=0
-    fi
-    ((SECONDS < deadline)) || e2e_fail "process $pid does not sleep while idle (state $state)"
-    sleep 0.05
+  local pid=$1 deadline=$((SECONDS + E2E_TIMEOUT)) before after wakes ticks tick
+  local maxWakes=3 maxMilliseconds=50
+  tick=$(getconf CLK_TCK)
+  while :; do
+    before=$(e2e_process_activity "$pid") || e2e_fail "process $pid has ended"
+    sleep 1
+    after=$(e2e_process_activity "$pid") || e2e_fail "process $pid has ended"
+    wakes=$((${after% *} - ${before% *})) ticks=$((${after#* } - ${before#* }))
+    ((wakes > maxWakes || ticks * 1000 > maxMilliseconds * tick)) || return 0
+    ((SECONDS < deadline)) || e2e_fail "process $pid is not idle after ${E2E_TIMEOUT}s: in its" \
+      "last second it woke $wakes times (at most $maxWakes) and ran $((ticks * 1000 / tick)) ms" \
+      "(at most $maxMilliseconds)"
   done
+}
+
+# Prints "WAKES TICKS" of the process: the voluntary context switches of all its threads, and the
+# processor time it has used, in clock ticks. Fails when the process has ended.
+e2e_process_activity() {
+  local task line wakes=0 stat
+  { stat=$(<"/proc/$1/stat"); } 2>/dev/null || return 1
+  # The fields after the name in parentheses: the state, then utime and stime as the 12th and 13th.
+  read -r -a stat <<<"${stat##*) }"
+  [[ ${stat[0]} != [ZX] ]] || return 1
+  for task in /proc/"$1"/task/*/status; do
+    while read -r line; do
+      [[ $line == voluntary_ctxt_switches:* ]] && wakes=$((wakes + ${line##*[[:space:]]}))
+    done 2>/dev/null <"$task"
+  done
+  echo "$wakes $((stat[11] + stat[12]))"
 }

@@ -3,7 +3,7 @@
 # clock running ten times as fast (zone 0 has units of 90 seconds then):
 #   1. a first start in an empty folder leaves an empty profile; a logged call from Start to Stop
 #      costs what its duration gives, in the title and in the call log; the window manager's close
-#      ends the run with exit code 0 and the seeded settings written back;
+#      ends the run with exit code 0, and a profile written beforehand is saved unchanged;
 #   2. Setup changes a switch, Exit during a running call ends the run: no log line for that call,
 #      the changed settings in the profile.
 # Usage: tarvolo_test.sh TARVOLO WMCLOSE OUTDIR
@@ -31,7 +31,7 @@ e2e_expect_exit "$E2E_PID" 0
 [[ $(hexdump TARVOKE.INI) == "$(printf '00 %.0s' {1..19})00" ]] ||
   e2e_fail "profile after the first run: $(hexdump TARVOKE.INI)"
 
-# Seed the profile: call log on, everything else off.
+# A profile written beforehand: call log on, everything else off.
 printf '\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\1\0\0\0' > TARVOKE.INI
 e2e_start_at "$pinned" "$out/tarvolo-call.out" "$tarvolo"
 main=$(e2e_find_window '^Tarvolo 2\.0')
@@ -57,7 +57,7 @@ e2e_note "logged: $line"
 e2e_wm_close "$wmclose" "$main"
 e2e_expect_exit "$E2E_PID" 0
 [[ $(hexdump TARVOKE.INI) == '00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 01 00 00 00' ]] ||
-  e2e_fail "seeded profile after the run: $(hexdump TARVOKE.INI)"
+  e2e_fail "the profile written beforehand, after the run: $(hexdump TARVOKE.INI)"
 
 # --- 2. Setup, then Exit during a running call
 e2e_start_at "$pinned" "$out/tarvolo-setup.out" "$tarvolo"
