@@ -424,7 +424,8 @@ e2e_wait_idle() {
     sleep 1
     after=$(e2e_process_activity "$pid") || e2e_fail "process $pid has ended"
     wakes=$((${after% *} - ${before% *})) ticks=$((${after#* } - ${before#* }))
-    ((wakes > maxWakes || ticks * 1000 > maxMilliseconds * tick)) || return 0
+    # Fewer than none: a thread that had woken ended meanwhile, and the second says nothing.
+    ((wakes < 0 || wakes > maxWakes || ticks * 1000 > maxMilliseconds * tick)) || return 0
     ((SECONDS < deadline)) || e2e_fail "process $pid is not idle after ${E2E_TIMEOUT}s: in its" \
       "last second it woke $wakes times (at most $maxWakes) and ran $((ticks * 1000 / tick)) ms" \
       "(at most $maxMilliseconds)"
@@ -434,15 +435,16 @@ e2e_wait_idle() {
 # Prints "WAKES TICKS" of the process: the voluntary context switches of all its threads, and the
 # processor time it has used, in clock ticks. Fails when the process has ended.
 e2e_process_activity() {
-  local task line wakes=0 stat
+  local task status wakes=0 stat switches=$'(^|\n)voluntary_ctxt_switches:[[:space:]]*([0-9]+)'
   { stat=$(<"/proc/$1/stat"); } 2>/dev/null || return 1
   # The fields after the name in parentheses: the state, then utime and stime as the 12th and 13th.
   read -r -a stat <<<"${stat##*) }"
   [[ ${stat[0]} != [ZX] ]] || return 1
+  # Each file in one read: the kernel writes it afresh for every read, and a line read in pieces
+  # may come apart where a count has grown by a digit meanwhile. A thread gone since is left out.
   for task in /proc/"$1"/task/*/status; do
-    while read -r line; do
-      [[ $line == voluntary_ctxt_switches:* ]] && wakes=$((wakes + ${line##*[[:space:]]}))
-    done 2>/dev/null <"$task"
+    { status=$(<"$task"); } 2>/dev/null || continue
+    [[ $status =~ $switches ]] && wakes=$((wakes + BASH_REMATCH[2]))
   done
   echo "$wakes $((stat[11] + stat[12]))"
 }
