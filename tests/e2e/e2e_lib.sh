@@ -74,6 +74,10 @@ e2e_describe_screen() {
   for window in $(xdotool search --onlyvisible --name . 2>/dev/null); do
     echo "screen: shown $(printf '0x%x' "$window") \"$(xdotool getwindowname "$window" 2>/dev/null)\""
   done
+  # E2E_OUT, the test's output folder (the test build sets it), keeps a picture of the screen.
+  if [[ -n ${E2E_OUT:-} ]] && mkdir -p "$E2E_OUT" && import -window root "$E2E_OUT/failure.png"; then
+    echo "screen: as it was in $E2E_OUT/failure.png"
+  fi
 }
 
 e2e_note() {

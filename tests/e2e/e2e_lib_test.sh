@@ -25,12 +25,13 @@ printf '#!/bin/sh\necho "winstate: cannot open the display" >&2\nexit 1\n' >brok
 printf '#!/bin/sh\necho "what window?"\n' >confused-winstate
 chmod +x broken-winstate confused-winstate
 
-# Runs SCRIPT in a shell of its own that sources the library, with E2E_TIMEOUT=TIMEOUT; its
-# standard error goes to $case.err, its exit code to $status.   run_case CASE TIMEOUT SCRIPT
+# Runs SCRIPT in a shell of its own that sources the library, with E2E_TIMEOUT=TIMEOUT and no
+# picture of the screen at its failures; its standard error goes to $case.err, its exit code to
+# $status.   run_case CASE TIMEOUT SCRIPT
 run_case() {
   local name=$1 timeout=$2 script=$3
   status=0
-  E2E_TIMEOUT=$timeout bash -c "source '$lib'; $script" 2>"$out/$name.err" || status=$?
+  E2E_TIMEOUT=$timeout E2E_OUT= bash -c "source '$lib'; $script" 2>"$out/$name.err" || status=$?
 }
 
 # Splits a row of a table of cases at " # " into the array "field" ("-" for an empty one).
