@@ -59,7 +59,13 @@ int FltkListBox::handle(int event) {
   if (event == FL_PUSH && Fl::focus() != this) {
     take_focus();  // a click on an item or a scroll bar leaves the keys with the list
   }
-  return Fl_Hold_Browser::handle(event);
+  const int used = Fl_Hold_Browser::handle(event);
+  // A mouse move makes a scroll bar under the pointer the control below the mouse, and FLTK asks
+  // that one first for a key the focused control left: the list stays below the mouse instead.
+  if (Fl::belowmouse() == &scrollbar || Fl::belowmouse() == &hscrollbar) {
+    Fl::belowmouse(this);
+  }
+  return used;
 }
 
 // Enter, the keys of a list and a typed character (without Ctrl or Alt) go to the core; any other

@@ -175,6 +175,27 @@ TEST_F(ZoneListTest, KeysWithTheFocusOnStartLeaveTheListWhereItStands) {
   }
 }
 
+// The pointer resting on the scroll bar makes it the control below the mouse, which FLTK asks
+// first for a key that the control with the focus left: the keys still leave the list alone.
+TEST_F(ZoneListTest, KeysWithThePointerOnTheScrollBarLeaveTheListWhereItStands) {
+  IListBox(ID_ZONELIST, &*window_).select(zoneCount - 1);
+  const int end = list_->position();
+  Fl_Window* window = list_->window();
+  Fl::e_x = list_->scrollbar.x() + list_->scrollbar.w() / 2;
+  Fl::e_y = list_->scrollbar.y() + list_->scrollbar.h() / 2;
+  Fl::e_x_root = window->x_root() + Fl::e_x;
+  Fl::e_y_root = window->y_root() + Fl::e_y;
+  Fl::e_state = 0;
+  Fl::handle(FL_MOVE, window);  // onto the list
+  Fl::handle(FL_MOVE, window);  // and within it
+  ASSERT_EQ(Fl::focus(), widgetOf(ID_START));
+  for (int key : navigationKeys) {
+    press(key);
+    EXPECT_EQ(list_->position(), end) << keyName(key);
+    EXPECT_EQ(selectedZone(), zoneCount - 1) << keyName(key);
+  }
+}
+
 // The arrows move the focus between the controls as in every window of the program: from a
 // button to the control above or below it, here the zone list, which keeps its place.
 TEST_F(ZoneListTest, AnArrowFromAButtonUnderTheListGivesItTheFocus) {
@@ -259,6 +280,10 @@ TEST_F(ZoneListTest, TheWheelAndTheScrollBarStillScrollIt) {
   turnWheelAt(window, list_->x() + 10, list_->y() + 10);
   EXPECT_GT(list_->position(), 0) << "the wheel";
   EXPECT_EQ(selectedZone(), 0);
+  const int overItems = list_->position();
+  turnWheelAt(window, list_->scrollbar.x() + list_->scrollbar.w() / 2,
+              list_->scrollbar.y() + list_->scrollbar.h() / 2);
+  EXPECT_GT(list_->position(), overItems) << "the wheel over the scroll bar";
 
   // A press on the scroll bar's lower arrow, and its release.
   const int before = list_->position();
