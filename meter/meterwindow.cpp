@@ -97,6 +97,9 @@ void meterwindow::start() {
   // switched on during the call is logged with its own start, not an older call's.
   logCall(callStart);
   stopButton.enable();
+  // The next press ends the call: the focus goes to Stop before Start gives it up, so that where
+  // it lands never depends on the keys pressed before.
+  stopButton.setFocus();
   startButton.disable();
   resetMeter();
   costPfennig = unitPricePfennig;
@@ -107,6 +110,7 @@ void meterwindow::start() {
 
 void meterwindow::stop() {
   startButton.enable();
+  startButton.setFocus();  // and the next press starts a call
   stopButton.disable();
   meterTimer.stopHandlingEventsFor(this);
   zoneList.enable();

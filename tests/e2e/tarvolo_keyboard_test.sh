@@ -7,7 +7,10 @@
 #   2. the zone list's keys, without a window manager: End, Page Up, Home, Page Down, a typed
 #      letter, the same letter again (as a capital too), and round to the first such zone; each
 #      selects the zone in which the next call is logged;
-#   3. under icewm, with a modal window open, every way back to the main window brings the modal
+#   3. without a window manager, Space after Start ends the call and Space after Stop starts the
+#      next one, whichever way the focus came to Start: at a fresh start, Right then Left, Right
+#      then Shift+Tab, or a click on Start;
+#   4. under icewm, with a modal window open, every way back to the main window brings the modal
 #      window forward with the focus: the task bar's restore of the minimised main window and a
 #      map of it after a minimise (Setup), the task bar's activation of the main window (product
 #      information), a key in the main window while the call-log window is minimised (which stays
@@ -122,7 +125,65 @@ import -window "$main" "$out/tarvolo-keyboard-zones.png" || e2e_fail "no screens
 e2e_wm_close "$wmclose" "$main"
 e2e_expect_exit "$E2E_PID" 0
 
-# --- 3. back to the modal window under icewm
+# --- 3. the focus after Start and after Stop
+e2e_note "Space after Start and after Stop"
+cd "$(mktemp -d)"
+printf '\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\1\0\0\0' > TARVOKE.INI  # the call log on
+e2e_start "$out/tarvolo-keyboard-space.out" "$tarvolo"
+main=$(e2e_find_window '^Tarvolo 2\.0') || exit 1
+
+# Fails when the call-log view has opened: Space went to its button.   no_log_view WHAT
+no_log_view() {
+  ! xdotool search --onlyvisible --name '^Detail Modus$' >/dev/null ||
+    e2e_fail "$1: Space opened the call-log view: the focus was on its button"
+}
+logged_since() {
+  no_log_view "$1"
+  (($(lines) > $2))
+}
+
+# Presses Space and waits until the program has taken it: a Space that ends the call ("stop")
+# logs it, one that starts a call leaves the program sleeping between the meter's ticks.
+#   space WHAT start|stop
+space() {
+  local what=$1 ends=$2 before
+  before=$(lines)
+  e2e_key "$main" space
+  if [[ $ends == stop ]]; then
+    e2e_wait_until "$what: a call logged" logged_since "$what" "$before"
+  else
+    e2e_wait_idle "$E2E_PID"
+    no_log_view "$what"
+    ((before == $(lines))) || e2e_fail "$what: Space ended a call instead of starting one"
+  fi
+}
+
+#   way # the keys that bring the focus to Start, "click" for a click on Start (which starts the
+#   call), none at a fresh start
+ways=(
+  "a fresh start # -"
+  "Right, then Left # Right Left"
+  "Right, then Shift+Tab # Right shift+Tab"
+  "a click on Start # click"
+)
+for way in "${ways[@]}"; do
+  name=${way%% # *} keys=${way#* # }
+  e2e_note "Space after Start and after Stop: $name"
+  if [[ $keys == click ]]; then
+    e2e_click "$main" $startX $buttonY
+    e2e_wait_idle "$E2E_PID"
+  else
+    [[ $keys == - ]] || e2e_key "$main" $keys
+    space "$name, then Space" start
+  fi
+  space "$name, Space after Start" stop
+  space "$name, Space after Stop" start
+  space "$name, Space after Start and Stop" stop
+done
+e2e_wm_close "$wmclose" "$main"
+e2e_expect_exit "$E2E_PID" 0
+
+# --- 4. back to the modal window under icewm
 e2e_start_window_manager "$out/tarvolo-keyboard-icewm.out" icewm
 cd "$(mktemp -d)"
 # An alarm message a minute into a call, the call log on; the clock runs ten times as fast.

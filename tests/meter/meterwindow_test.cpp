@@ -228,6 +228,56 @@ TEST_F(MeterWindow, EnterStartsACallAndASecondEnterLeavesItRunning) {
   }
 }
 
+// After Start the focus is on Stop and after Stop on Start, wherever the focus was before and
+// however the button was pressed: a second Space ends the call, a third starts the next one.
+TEST_F(MeterWindow, StartHandsTheFocusToStopAndStopBackToStart) {
+  struct Case {
+    const char* what;
+    std::function<void(HeadlessSession&)> pressStart;
+    std::function<void(HeadlessSession&)> pressStop;
+  };
+  const Case cases[] = {
+      {"Enter at a fresh start, then a click on Stop",
+       [](HeadlessSession& s) {
+         s.system().setFocus(s.activeFrame());
+         s.enter();
+       },
+       [](HeadlessSession& s) { s.click(ID_STOP); }},
+      {"Space on buttons the user turned to",
+       [](HeadlessSession& s) {
+         s.userFocus(ID_START);
+         s.click(ID_START);
+       },
+       [](HeadlessSession& s) {
+         s.userFocus(ID_STOP);
+         s.click(ID_STOP);
+       }},
+      {"clicks while the focus is on the call-log button",
+       [](HeadlessSession& s) {
+         s.focus(ID_LOG);
+         s.click(ID_START);
+       },
+       [](HeadlessSession& s) {
+         s.userFocus(ID_LOG);
+         s.click(ID_STOP);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    open();
+    c.pressStart(session);
+    session.pump();
+    ASSERT_TRUE(session.enabled(frame(), ID_STOP));
+    EXPECT_EQ(session.record(frame()).focus, session.control(frame(), ID_STOP));
+    tick(1);
+    c.pressStop(session);
+    session.pump();
+    ASSERT_TRUE(session.enabled(frame(), ID_START));
+    EXPECT_EQ(session.record(frame()).focus, session.control(frame(), ID_START));
+    window.reset();
+  }
+}
+
 TEST_F(MeterWindow, TheAlarmShowsItsBoxThenSoundsOnceWhileTheMeterKeepsCounting) {
   writeProfile({.alarmMinutes = 1, .acousticAlarm = 1, .alarmMessage = 1});
   open();
