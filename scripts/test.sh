@@ -32,7 +32,7 @@ echo "== sanitizer build and test (ASan + UBSan)"
 cmake -S "$here" -B "$here/build/asan" -DCMAKE_BUILD_TYPE=Debug -DTARVOLO_SANITIZE=ON \
   -DTARVOLO_BUILD_BENCH=OFF > /dev/null
 cmake --build "$here/build/asan" -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1 run_ctest --test-dir "$here/build/asan" -LE e2e
+ASAN_OPTIONS=detect_leaks=1 run_ctest --test-dir "$here/build/asan"
 
 echo "== fuzz targets (bounded)"
 "$here/fuzz/run.sh" "$here/build/fuzz"

@@ -28,9 +28,7 @@ E2E_LIBFAKETIME=${E2E_LIBFAKETIME:-/usr/lib/x86_64-linux-gnu/faketime/libfaketim
 # The centres of the real program's buttons, inside its main window.
 startX=35 stopX=91 logX=147 setupX=203 infoX=259 exitX=315 buttonY=134
 
-# A sanitizer build of a program under test must not fail for the leaks of the font libraries.
 E2E_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$E2E_LIB_DIR/lsan.supp"
 
 # A failure stops the whole test at once, also from inside $(...), <(...) or a pipe (a subshell,
 # whose exit alone would leave the test running on): the subshell says what failed, and the
@@ -104,37 +102,160 @@ e2e_run_under_xvfb() {
   # moves on to the next number when a server fails to start). -noreset: by default the server
   # starts afresh when its last client leaves, and a client that connects in that moment (the
   # window manager while the test polls for it, the next program after one ends) is refused.
-  E2E_INSIDE_XVFB=1 exec xvfb-run -n $((100 + RANDOM % 400)) -a -s "-noreset -screen 0 $E2E_SCREEN" \
-    bash "$script" "$@"
+  local status=0
+  e2e_collect_sanitizer_reports
+  E2E_INSIDE_XVFB=1 xvfb-run -n $((100 + RANDOM % 400)) -a -s "-noreset -screen 0 $E2E_SCREEN" \
+    bash "$script" "$@" || status=$?
+  e2e_check_sanitizer_reports || status=1
+  exit "$status"
 }
 
-# Starts a program in the background with its stdout and stderr in FILE; sets E2E_PID.
-#   e2e_start FILE PROGRAM [ARGUMENTS...]
+# A program of a sanitizer build reports into a file of its own in E2E_SANITIZER_DIR, a folder
+# that every user the test runs programs as may write, and the test fails on any report after
+# its run: a report does not always change an exit code that the test checks (an error report
+# ends a program with 1, as the loss of the X server does), nor reach an output that the test
+# reads. The folder also holds the suppressions for the leaks of the font libraries, where
+# "nobody" can read them: a clone in a closed folder cannot be read by that user. A program that
+# is no sanitizer build reads none of this.
+e2e_collect_sanitizer_reports() {
+  E2E_SANITIZER_DIR=$(mktemp -d) || e2e_fail "cannot make a folder for sanitizer reports"
+  cp "$E2E_LIB_DIR/lsan.supp" "$E2E_SANITIZER_DIR/" &&
+    chmod 0644 "$E2E_SANITIZER_DIR/lsan.supp" && chmod 1777 "$E2E_SANITIZER_DIR" ||
+    e2e_fail "cannot prepare $E2E_SANITIZER_DIR for sanitizer reports"
+  local reports="log_path=$E2E_SANITIZER_DIR/report"
+  export E2E_SANITIZER_DIR
+  export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}$reports"
+  export UBSAN_OPTIONS="${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}$reports:print_stacktrace=1"
+  export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}$reports:suppressions=$E2E_SANITIZER_DIR/lsan.supp:print_suppressions=0"
+}
+
+# Prints every report in E2E_SANITIZER_DIR under a FAIL line (and keeps it in E2E_OUT), then
+# removes the folder; fails when there was one.
+e2e_check_sanitizer_reports() {
+  local report reported=0
+  for report in "$E2E_SANITIZER_DIR"/report.*; do
+    [[ -e $report ]] || continue
+    reported=1
+    echo "FAIL: a sanitizer report, in ${report##*/}:" >&2
+    cat "$report" >&2
+    if [[ -n ${E2E_OUT:-} ]] && mkdir -p "$E2E_OUT"; then
+      cp "$report" "$E2E_OUT/sanitizer-${report##*/}"
+    fi
+  done
+  rm -rf "$E2E_SANITIZER_DIR"
+  ((!reported))
+}
+
+# Starts a program in the background with its standard output and error in FILE; sets E2E_PID.
+# With --file-size-limit=BYTES the program runs under that limit (ulimit -f), and its output
+# reaches FILE through a pipe: the limit cuts what a program writes into files, and a message cut
+# by the test's own limit says nothing.
+#   e2e_start [--file-size-limit=BYTES] FILE PROGRAM [ARGUMENTS...]
 e2e_start() {
-  local output=$1
-  shift
-  "$@" >"$output" 2>&1 &
-  E2E_PID=$!
+  local limit=
+  if [[ $1 == --file-size-limit=* ]]; then
+    limit=${1#*=}
+    shift
+  fi
+  e2e_launch "$limit" "$@"
 }
 
 # Starts a program like e2e_start, with the local date and time pinned by libfaketime, e.g.
 #   e2e_start_at '@1997-03-14 10:15:30 x10' FILE PROGRAM ...
-# ("x10": the clock runs ten times as fast.) NO_FAKE_STAT keeps fontconfig from rescanning.
+# ("x10": the clock runs ten times as fast.) NO_FAKE_STAT keeps fontconfig from rescanning. A
+# sanitizer build's runtime (E2E_SANITIZER_RUNTIME, which the test build sets) must come first
+# among the libraries, so it is preloaded ahead of libfaketime.
 e2e_start_at() {
   local when=$1 output=$2
   shift 2
   [[ -e $E2E_LIBFAKETIME ]] || e2e_fail "libfaketime is not installed ($E2E_LIBFAKETIME)"
-  env LD_PRELOAD="$E2E_LIBFAKETIME" FAKETIME="$when" NO_FAKE_STAT=1 "$@" >"$output" 2>&1 &
-  E2E_PID=$!
+  e2e_launch "" "$output" env \
+    LD_PRELOAD="${E2E_SANITIZER_RUNTIME:+$E2E_SANITIZER_RUNTIME:}$E2E_LIBFAKETIME" \
+    FAKETIME="$when" NO_FAKE_STAT=1 "$@"
+}
+
+# Runs COMMAND in the background under the file-size limit LIMIT ("" for none) with its output in
+# FILE; sets E2E_PID, and what the checks that wait for it need to say what it printed.
+#   e2e_launch LIMIT FILE COMMAND [ARGUMENTS...]
+e2e_launch() {
+  local limit=$1 output=$2 pipe
+  shift 2
+  E2E_OUTPUT=$output E2E_OUTPUT_READER=
+  if [[ -z $limit ]]; then
+    "$@" >"$output" 2>&1 &
+    E2E_PID=$!
+  else
+    exec {pipe}> >(e2e_copy_output "$output")
+    E2E_OUTPUT_READER=$!
+    # A sanitizer report would go into a file of its own, which the limit cuts: it goes to the
+    # pipe instead.
+    env ASAN_OPTIONS="${ASAN_OPTIONS:-}:log_path=stderr" \
+      UBSAN_OPTIONS="${UBSAN_OPTIONS:-}:log_path=stderr" \
+      LSAN_OPTIONS="${LSAN_OPTIONS:-}:log_path=stderr" \
+      prlimit --fsize="$limit" -- "$@" >&"$pipe" 2>&1 &
+    E2E_PID=$!
+    exec {pipe}>&-
+  fi
+  E2E_OUTPUT_OF=$E2E_PID
+}
+
+# Copies a limited program's output from the pipe into FILE; a sanitizer report in it is kept
+# with the others.
+e2e_copy_output() {
+  cat >"$1"
+  if [[ -n ${E2E_SANITIZER_DIR:-} ]] && grep -qE '^==[0-9]+==ERROR: |runtime error: ' "$1"; then
+    cp "$1" "$E2E_SANITIZER_DIR/report.${1##*/}"
+  fi
+}
+
+# Whether the process runs: it has not ended, and is no zombie that waits for its parent.
+e2e_running() {
+  local stat
+  { stat=$(<"/proc/$1/stat"); } 2>/dev/null || return 1
+  stat=${stat##*) }
+  [[ ${stat:0:1} != [ZX] ]]
+}
+
+# Whether the program that the test started last (E2E_PID) has ended, and all it printed is in
+# its output file.
+e2e_program_ended() {
+  [[ -n ${E2E_PID:-} ]] && ! e2e_running "$E2E_PID" &&
+    { [[ -z ${E2E_OUTPUT_READER:-} ]] || ! e2e_running "$E2E_OUTPUT_READER"; }
+}
+
+# Fails when the program that the test started last has ended before WHAT came, with what it or
+# its launcher printed.   e2e_expect_program_runs WHAT
+e2e_expect_program_runs() {
+  e2e_program_ended || return 0
+  local printed="(its output is not known)"
+  if [[ ${E2E_OUTPUT_OF:-} == "$E2E_PID" && -n ${E2E_OUTPUT:-} ]]; then
+    printed="it printed: $(cat "$E2E_OUTPUT" 2>&1)"
+    [[ $printed != 'it printed: ' ]] || printed="it printed nothing"
+  fi
+  e2e_fail "the program (process $E2E_PID) ended before $1; $printed"
+}
+
+# A deadline SECONDS (a decimal number) from now, in microseconds, for e2e_before.
+e2e_deadline() {
+  echo $((${EPOCHREALTIME/./} + $(awk -v s="$1" 'BEGIN { printf "%d", s * 1000000 }')))
+}
+
+e2e_before() {
+  ((${EPOCHREALTIME/./} < $1))
 }
 
 # Prints the id of the first visible window whose title matches the extended REGEX.
 #   e2e_find_window REGEX [SECONDS]
+# Fails at once when the program that the test started last ends before the window shows.
 e2e_find_window() {
-  local regex=$1 seconds=${2:-$E2E_TIMEOUT} found
-  found=$(timeout "$seconds" xdotool search --sync --onlyvisible --name "$regex" 2>/dev/null |
-    head -n 1)
-  [[ -n $found ]] || e2e_fail "no window titled /$regex/ within ${seconds}s"
+  local regex=$1 seconds=${2:-$E2E_TIMEOUT} found deadline
+  deadline=$(e2e_deadline "$seconds")
+  until found=$(xdotool search --onlyvisible --name "$regex" 2>/dev/null | head -n 1)
+    [[ -n $found ]]; do
+    e2e_expect_program_runs "a window titled /$regex/ showed"
+    e2e_before "$deadline" || e2e_fail "no window titled /$regex/ within ${seconds}s"
+    sleep 0.05
+  done
   echo "$found"
 }
 
@@ -228,15 +349,20 @@ e2e_screenshot() {
 # Waits until a line of FILE matches the extended REGEX; the optional COUNT asks for that many
 # matching lines.   e2e_wait_for_line FILE REGEX [COUNT]
 e2e_wait_for_line() {
-  local file=$1 regex=$2 count=${3:-1} deadline=$((SECONDS + E2E_TIMEOUT)) found
-  # A file not made yet has no lines.
-  while found=$(grep -scE -- "$regex" "$file"); ((${found:-0} < count)); do
+  local file=$1 regex=$2 count=${3:-1} deadline=$((SECONDS + E2E_TIMEOUT)) found ended
+  while :; do
+    # Looked at before the file: what a program that has ended printed is all in it by then.
+    ended=0
+    e2e_program_ended && ended=1
+    # A file not made yet has no lines.
+    found=$(grep -scE -- "$regex" "$file")
+    ((${found:-0} < count)) || return 0
     if ((SECONDS >= deadline)); then
       echo "--- $file:" >&2
       cat "$file" >&2
       e2e_fail "no line /$regex/ (x$count) in $file within ${E2E_TIMEOUT}s"
     fi
-    if [[ -n ${E2E_PID:-} ]] && ! kill -0 "$E2E_PID" 2>/dev/null; then
+    if ((ended)); then
       cat "$file" >&2
       e2e_fail "the program ended while waiting for /$regex/"
     fi
@@ -393,25 +519,33 @@ e2e_read_window_state() {
 # Starts a program like e2e_start, as another user than root: root writes through any file's
 # rights, so a case with a file the program may not write runs the program as "nobody". The
 # current folder and everything in it become nobody's (as a user owns their own files), and the
-# display's cookie is handed over in a file there. Without root it starts as the user running the
-# test. Sets E2E_PID.   e2e_start_as_user FILE PROGRAM [ARGUMENTS...]
+# program runs from a copy there, beside the display's cookie: the folders above, the clone's
+# among them, may be closed to nobody (a clone in root's home, or made under umask 077). Without
+# root it starts as the user running the test. Sets E2E_PID.
+#   e2e_start_as_user [--file-size-limit=BYTES] FILE PROGRAM [ARGUMENTS...]
 e2e_start_as_user() {
-  local output=$1
-  shift
+  local limit=
+  if [[ $1 == --file-size-limit=* ]]; then
+    limit=${1#*=}
+    shift
+  fi
+  local output=$1 program=$2
+  shift 2
   if ((EUID != 0)); then
-    e2e_start "$output" "$@"
+    e2e_launch "$limit" "$output" "$program" "$@"
     return
   fi
   command -v setpriv >/dev/null || e2e_fail "the end-to-end tests need setpriv (util-linux)"
-  # The cookie by a name relative to the folder: the folders above it may be closed to nobody.
-  local uid gid cookie=.Xauthority-user
+  # By names relative to the folder, which nobody may reach only from inside.
+  local uid gid cookie=.Xauthority-user copy=.as-user/${program##*/}
   uid=$(id -u nobody) && gid=$(id -g nobody) || e2e_fail "no user \"nobody\" to run the program as"
   if [[ -n ${XAUTHORITY:-} ]]; then
     cp "$XAUTHORITY" "$cookie" || e2e_fail "cannot copy the display's cookie"
   fi
+  mkdir -p "${copy%/*}" && cp "$program" "$copy" || e2e_fail "cannot copy $program into $PWD"
   chown -R "$uid:$gid" . || e2e_fail "cannot hand $PWD to nobody"
-  XAUTHORITY=$cookie setpriv --reuid="$uid" --regid="$gid" --clear-groups "$@" >"$output" 2>&1 &
-  E2E_PID=$!
+  e2e_launch "$limit" "$output" env XAUTHORITY="$cookie" \
+    setpriv --reuid="$uid" --regid="$gid" --clear-groups "./$copy" "$@"
 }
 
 # Waits until the process is idle: in one second it wakes at most 3 times (its threads' voluntary

@@ -7,7 +7,14 @@
 #   3. e2e_start_window_manager returns once the manager maps windows, also one that maps only when
 #      woken (as openbox in its first moments), and leaves the desktop as it found it: no client,
 #      nothing active, the focus in no client; a manager that never maps fails the start with one
-#      message and its output.
+#      message and its output;
+#   4. a program that ends before its window shows, or never could start, fails the wait for the
+#      window at once with what it or its launcher printed, also under a file-size limit that the
+#      message outgrows, and as another user with the program in a folder closed to that user;
+#   5. a sanitizer report fails the test after its run, though the test saw nothing wrong: from a
+#      program started as usual, as another user, and under a file-size limit (in the sanitizer
+#      build a real report of E2E_SANITIZER_FAULT; else a stand-in that writes one as the
+#      sanitizer does).
 # Usage: e2e_lib_test.sh WAKER WMCLOSE OUTDIR, with E2E_LAZYWM naming the lazywm helper
 source "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
 e2e_require_tools xprop openbox icewm
@@ -27,11 +34,13 @@ chmod +x broken-winstate confused-winstate
 
 # Runs SCRIPT in a shell of its own that sources the library, with E2E_TIMEOUT=TIMEOUT and no
 # picture of the screen at its failures; its standard error goes to $case.err, its exit code to
-# $status.   run_case CASE TIMEOUT SCRIPT
+# $status (124 when it still ran after CUT seconds, if given).   run_case CASE TIMEOUT SCRIPT [CUT]
 run_case() {
-  local name=$1 timeout=$2 script=$3
+  local name=$1 timeout=$2 script=$3 cut=()
+  [[ -z ${4:-} ]] || cut=(timeout "$4")
   status=0
-  E2E_TIMEOUT=$timeout E2E_OUT= bash -c "source '$lib'; $script" 2>"$out/$name.err" || status=$?
+  E2E_TIMEOUT=$timeout E2E_OUT= "${cut[@]}" bash -c "source '$lib'; $script" 2>"$out/$name.err" ||
+    status=$?
 }
 
 # Splits a row of a table of cases at " # " into the array "field" ("-" for an empty one).
@@ -159,4 +168,71 @@ run_case wm-stuck 3 "e2e_start_window_manager '$out/wm-stuck.out' '$PWD/stuck-ma
   e2e_fail "a manager that never maps: $(cat "$out/wm-stuck.err")"
 grep -q '^lazywm: has taken the screen; maps windows never$' "$out/wm-stuck.err" ||
   e2e_fail "a manager that never maps: no output of the manager: $(cat "$out/wm-stuck.err")"
+# --- 4. a program that ends before its window shows
+# A program in a folder closed to every other user (mktemp's mode), which says who runs it.
+closed=$(mktemp -d)
+printf '#!/bin/sh\necho "a message longer than ten bytes, from $(id -un)" >&2\nexit 3\n' \
+  >"$closed/early-end"
+chmod +x "$closed/early-end"
+me=$(id -un)
+other=$me
+((EUID != 0)) || other=nobody
+#   case # how the program starts # what the FAIL line says it printed (a pattern)
+early=(
+  "ends # e2e_start out.txt $closed/early-end # a message longer than ten bytes, from $me"
+  "ends under a file-size limit # e2e_start --file-size-limit=10 out.txt $closed/early-end # a message longer than ten bytes, from $me"
+  "never could start # e2e_start out.txt ./no-such-program # .*no-such-program: No such file or directory"
+  "as another user # e2e_start_as_user --file-size-limit=10 out.txt $closed/early-end # a message longer than ten bytes, from $other"
+)
+for case in "${early[@]}"; do
+  split_row "$case"
+  name=${field[0]} start=${field[1]} printed=${field[2]}
+  e2e_note "a program that ends before its window: $name"
+  # A wait for the window until its time is up would be cut after 20 s.
+  run_case "early-${name// /-}" 1000 "cd \$(mktemp -d -p .) || exit 2
+    $start
+    window=\$(e2e_find_window '^Never\$')" 20
+  err=$out/early-${name// /-}.err
+  ((status == 1)) || e2e_fail "$name: exit code $status, not 1: $(cat "$err")"
+  [[ $(fail_lines "early-${name// /-}") =~ ^'FAIL: the program (process '[0-9]+') ended before a window titled /^Never$/ showed; it printed: '$printed$ ]] ||
+    e2e_fail "$name: not a FAIL line with '$printed': $(cat "$err")"
+done
+
+# --- 5. a sanitizer report fails the test
+if [[ -n ${E2E_SANITIZER_FAULT:-} ]]; then
+  reporter=$E2E_SANITIZER_FAULT report='ERROR: AddressSanitizer: heap-buffer-overflow'
+  reporterFrame='in readPastTheEnd'
+else
+  # Writes a report where the sanitizer would: the file that log_path names, with the process id
+  # after it, or standard error.
+  reporter=$PWD/stand-in-reporter report='ERROR: AddressSanitizer: stand-in report'
+  reporterFrame='in standIn'
+  printf '%s\n' '#!/bin/bash' 'path=${ASAN_OPTIONS##*log_path=}' 'path=${path%%:*}' \
+    'message="==$$==ERROR: AddressSanitizer: stand-in report"$'"'"'\n    #0 0x1 in standIn'"'" \
+    'if [[ $path == stderr ]]; then echo "$message" >&2; else echo "$message" >"$path.$$"; fi' \
+    >"$reporter"
+  chmod +x "$reporter"
+fi
+#   case # how the program starts
+reporting=(
+  "as usual # e2e_start out.txt $reporter"
+  "as another user # e2e_start_as_user out.txt $reporter"
+  "under a file-size limit # e2e_start_as_user --file-size-limit=10 out.txt $reporter"
+)
+for case in "${reporting[@]}"; do
+  split_row "$case"
+  name=${field[0]} start=${field[1]}
+  e2e_note "a sanitizer report fails the test: $name"
+  # An end-to-end test of its own, under an Xvfb of its own, that waits for the program and
+  # passes.
+  printf '%s\n' "source '$lib'" 'e2e_run_under_xvfb "$0"' 'cd "$(mktemp -d)" || exit 2' "$start" \
+    'while e2e_running "$E2E_PID"; do sleep 0.05; done' 'sleep 0.5' >reporting-test.sh
+  status=0
+  env -u E2E_INSIDE_XVFB E2E_OUT= bash reporting-test.sh 2>"$out/report-${name// /-}.err" ||
+    status=$?
+  err=$out/report-${name// /-}.err
+  ((status == 1)) || e2e_fail "$name: exit code $status, not 1: $(cat "$err")"
+  grep -q '^FAIL: a sanitizer report, in report\.' "$err" && grep -qF "$report" "$err" &&
+    grep -qF "$reporterFrame" "$err" || e2e_fail "$name: no report of the fault: $(cat "$err")"
+done
 e2e_note "passed"

@@ -34,12 +34,15 @@ source "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
 e2e_require_tools od Xvfb prlimit flock setpriv unshare mount
 e2e_run_under_xvfb "$0" "$@"
 
-tarvolo=$1
 wmclose=$2
 out=$3
 mkdir -p "$out"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The program from a folder closed to every other user, as in a clone in root's home: what runs
+# as another user must not depend on where the program stands.
+mkdir -m 0700 "$work/closed" && cp "$1" "$work/closed/" || e2e_fail "cannot copy $1 into $work"
+tarvolo=$work/closed/${1##*/}
 # A fresh folder of its own for each run of the program.
 fresh() {
   local folder
@@ -198,7 +201,7 @@ for ((line = 0; line < 66; line++)); do
   printf '14.03.1997,10:15:30,10:20:45,315,4,0.48 DM,Ort/City Bereich\r\n'
 done >TARVOKE.DAT
 cp TARVOKE.DAT original.DAT
-e2e_start "$out/fsize-log.out" prlimit --fsize=$(($(stat -c %s TARVOKE.DAT) + 30)) "$tarvolo"
+e2e_start --file-size-limit=$(($(stat -c %s TARVOKE.DAT) + 30)) "$out/fsize-log.out" "$tarvolo"
 main=$(e2e_find_window '^Tarvolo 2\.0')
 e2e_click "$main" $startX $buttonY
 e2e_find_window '^Tarvolo 2\.0 \[0\.12 DM\]$' >/dev/null
@@ -216,7 +219,7 @@ e2e_expect_exit "$E2E_PID" 0
 # --- 9. a file-size limit below the profile's 20 bytes (as another user than root: the toolkit
 # rewrites root's preferences at every start, which must not be cut)
 fresh
-e2e_start_as_user "$out/fsize-profile.out" prlimit --fsize=10 "$tarvolo"
+e2e_start_as_user --file-size-limit=10 "$out/fsize-profile.out" "$tarvolo"
 main=$(e2e_find_window '^Tarvolo 2\.0')
 e2e_click "$main" $exitX $buttonY
 box=$(e2e_find_other_window "$main" '') || exit 1
@@ -282,6 +285,7 @@ e2e_find_window '^Tarvolo 2\.0 \[0\.12 DM\]$' >/dev/null
 e2e_click "$main" $stopX $buttonY
 e2e_click "$main" $exitX $buttonY
 e2e_expect_exit "$E2E_PID" 0
+chmod u+r TARVOKE.DAT # for the test to read it, also where it runs as the log's owner
 mapfile -t logLines <TARVOKE.DAT
 ((${#logLines[@]} == 2)) &&
   [[ ${logLines[0]} == $'14.03.1997,10:15:30,10:20:45,315,4,0.48 DM,Ort/City Bereich\r' ]] &&
