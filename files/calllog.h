@@ -21,7 +21,8 @@ class calllog {
   // Appends one line (creating the log when missing) and has it reach the disk. Appenders in
   // other processes take turns; a program that keeps the log locked for more than about a second
   // is not waited for. False when the line did not get there; the log is then as it was (but for
-  // a trailing Ctrl-Z), unless another program appended meanwhile: its line is never taken back.
+  // a trailing Ctrl-Z), unless another program appended meanwhile: a line seen there stays,
+  // one written without the lock in the moment of the cut goes with it.
   static bool appendLine(const IString& line);
   // Hands every line of the log to `eachLine`, in file order; a missing log has no lines.
   // A line longer than maxLineLength is no call of the log and is passed over whole, however

@@ -81,15 +81,17 @@ class filebuf {
   // Whether this open may change what the file held before it wrote: not while another program
   // keeps the lock, since that one may be writing.
   bool mayChangeFile() const { return lock_ != filelock::keptByAnother; }
-  // Cuts the last byte of the file on disk; false when it is not mayChangeFile() or the cut fails.
+  // Cuts the last byte of the file on disk, by the size it has at the call (a write without the
+  // lock in that moment goes with the cut); false when it is not mayChangeFile() or the cut fails.
   bool dropLastByte();
   // Marks the end of the file as it is now (pending output written first): the point that a
   // failed write may be taken back to.
   bool markEnd();
   // Drops pending output and cuts the file back to the marked end, and has that reach the disk;
   // but only while the file is exactly as this open left it (the marked size and the bytes
-  // written since) and mayChangeFile(): what another program wrote behind the mark is never
-  // taken. False when the file is left as it is.
+  // written since) and mayChangeFile(): what another program wrote behind the mark before that
+  // look stays. A write without the lock between the look and the cut goes with the cut. False
+  // when the file is left as it is.
   bool takeBackToMark();
 
  private:
