@@ -235,25 +235,15 @@ e2e_expect_program_runs() {
   e2e_fail "the program (process $E2E_PID) ended before $1; $printed"
 }
 
-# A deadline SECONDS (a decimal number) from now, in microseconds, for e2e_before.
-e2e_deadline() {
-  echo $((${EPOCHREALTIME/./} + $(awk -v s="$1" 'BEGIN { printf "%d", s * 1000000 }')))
-}
-
-e2e_before() {
-  ((${EPOCHREALTIME/./} < $1))
-}
-
 # Prints the id of the first visible window whose title matches the extended REGEX.
 #   e2e_find_window REGEX [SECONDS]
 # Fails at once when the program that the test started last ends before the window shows.
 e2e_find_window() {
-  local regex=$1 seconds=${2:-$E2E_TIMEOUT} found deadline
-  deadline=$(e2e_deadline "$seconds")
+  local regex=$1 seconds=${2:-$E2E_TIMEOUT} found deadline=$((SECONDS + ${2:-$E2E_TIMEOUT}))
   until found=$(xdotool search --onlyvisible --name "$regex" 2>/dev/null | head -n 1)
     [[ -n $found ]]; do
     e2e_expect_program_runs "a window titled /$regex/ showed"
-    e2e_before "$deadline" || e2e_fail "no window titled /$regex/ within ${seconds}s"
+    ((SECONDS < deadline)) || e2e_fail "no window titled /$regex/ within ${seconds}s"
     sleep 0.05
   done
   echo "$found"

@@ -168,6 +168,7 @@ run_case wm-stuck 3 "e2e_start_window_manager '$out/wm-stuck.out' '$PWD/stuck-ma
   e2e_fail "a manager that never maps: $(cat "$out/wm-stuck.err")"
 grep -q '^lazywm: has taken the screen; maps windows never$' "$out/wm-stuck.err" ||
   e2e_fail "a manager that never maps: no output of the manager: $(cat "$out/wm-stuck.err")"
+
 # --- 4. a program that ends before its window shows
 # A program in a folder closed to every other user (mktemp's mode), which says who runs it.
 closed=$(mktemp -d)
